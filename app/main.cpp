@@ -1,0 +1,10 @@
+#include <QApplication>
+#include <QDialog>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Tonik"));
+    return dialog.exec();
+}
