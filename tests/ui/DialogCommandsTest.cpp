@@ -1,0 +1,245 @@
+#include <QClipboard>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/ScreenPixel.h"
+#include "res/ResourceIds.h"
+#include "tests/ui/DialogTestSupport.h"
+#include "ui/ColorSwatch.h"
+#include "ui/PaletteGrid.h"
+#include "ui/PaletteTable.h"
+#include "ui/RightClickButton.h"
+
+namespace tonik {
+namespace {
+
+// The centre of a palette cell in dialog coordinates.
+QPoint CellCentre(ColorPickerDialog& dialog, int row, int column)
+{
+    const CellRect cell = PaletteCellRect(row, column, dialog.paletteGrid->width(), dialog.paletteGrid->height());
+    return dialog.paletteGrid->geometry().topLeft() +
+           QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPointF global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(local), global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST_F(DialogTest, CopyTakesTheWholeFieldOrItsSelection)
+{
+    ColorPickerDialog& dialog = Open();
+    Type(dialog.htmlEdit, "#FF8000");
+    QApplication::clipboard()->clear();
+    dialog.OnCopy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#FF8000"));
+
+    dialog.htmlEdit->setFocus();
+    dialog.htmlEdit->setSelection(1, 6);
+    // A mouse click on "&Copy" takes the focus from the field first.
+    QTest::mouseClick(dialog.GetDlgItem(IDC_COPY), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("FF8000"));
+
+    // A new colour rewrites the field, and its old selection goes with it.
+    dialog.SnapWebSafe();
+    dialog.OnCopy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#FF9900"));
+}
+
+TEST_F(DialogTest, PalettePressesPickAndPreview)
+{
+    ColorPickerDialog& dialog = Open();
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, 0, 0));
+    EXPECT_EQ(colorState.foreColor, 0x01FFFFFFu);  // the tag byte comes along
+    EXPECT_EQ(colorState.foreground, 1);
+    EXPECT_TRUE(dialog.frontButton->isChecked());
+    EXPECT_EQ(dialog.swatch->color, 0x01FFFFFF);
+
+    QTest::mouseClick(&dialog, Qt::RightButton, {}, CellCentre(dialog, 2, 13));  // FF0000
+    EXPECT_EQ(colorState.backColor, PALETTE_CELLS[2 * 16 + 13]);
+    EXPECT_EQ(colorState.foreground, 0);
+    EXPECT_EQ(Text(dialog.htmlEdit), "#FF0000");
+    EXPECT_EQ(Entry(IDC_SAMPLE)->bkColor, 0x0000FFu);
+
+    // Off the grid and off the sample: the swatch clears, nothing else moves.
+    const uint32_t fore = colorState.foreColor, back = colorState.backColor;
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(dialog.width() - 2, dialog.height() - 2));
+    EXPECT_EQ(dialog.swatch->color, NO_COLOR);
+    EXPECT_EQ(colorState.foreColor, fore);
+    EXPECT_EQ(colorState.backColor, back);
+
+    // The preview follows the pointer and leaves the state alone.
+    QTest::mouseMove(&dialog, CellCentre(dialog, 7, 8));
+    EXPECT_EQ(dialog.swatch->color, int32_t(0xFF000000));
+    QTest::mouseMove(&dialog, QPoint(dialog.width() - 2, 2));
+    EXPECT_EQ(dialog.swatch->color, NO_COLOR);
+    EXPECT_EQ(colorState.backColor, back);
+}
+
+TEST_F(DialogTest, PressesOnTheSampleSwapWithEitherButton)
+{
+    colorState.foreground = 1;
+    colorState.foreColor = 0x00000080;
+    ColorPickerDialog& dialog = Open();
+    const QPoint onSample = dialog.sample->geometry().center();
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, onSample);
+    EXPECT_EQ(colorState.foreColor, 0x00FFFFFFu);
+    EXPECT_EQ(colorState.backColor, 0x00000080u);
+    EXPECT_EQ(Text(dialog.htmlEdit), "#800000");  // the edited value is unchanged
+    EXPECT_TRUE(dialog.backButton->isChecked());
+    QTest::mouseClick(&dialog, Qt::RightButton, {}, onSample);
+    EXPECT_EQ(colorState.foreColor, 0x00000080u);
+    EXPECT_TRUE(dialog.frontButton->isChecked());
+}
+
+TEST_F(DialogTest, QuietUpdatesKeepTheFocusAndTheTyping)
+{
+    ColorPickerDialog& dialog = Open();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Type(dialog.greenEdit, "1");
+    ASSERT_TRUE(dialog.greenEdit->hasFocus());
+
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, 0, 1));
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);   // "&Safe"
+    QTest::keyClick(&dialog, Qt::Key_K, Qt::AltModifier);   // "Bac&k"
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);   // "&Front"
+    EXPECT_EQ(colorState.foreground, 1);
+    EXPECT_TRUE(dialog.greenEdit->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_TRUE(Text(dialog.greenEdit).back() == '7');
+
+    QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);   // " &Red" moves to its slider
+    EXPECT_TRUE(dialog.redSlider->hasFocus());
+    QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);   // "&HTML Code" to the next tab stop
+    EXPECT_TRUE(dialog.GetDlgItem(IDC_SAFE)->hasFocus());
+}
+
+TEST_F(DialogTest, EnterAndEscapeEndTheDialog)
+{
+    ColorPickerDialog& dialog = Open();
+    Type(dialog.redEdit, "12");
+    QTest::keyClick(dialog.redEdit, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    QTest::keyClick(dialog.htmlEdit, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), IDCANCEL);
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(dialog.result(), IDCANCEL);
+}
+
+// Finds the open colour chooser and ends it with the given colour.
+void EndChooser(bool accept, QColor color, int customIndex, QColor custom)
+{
+    QTimer::singleShot(0, [=] {
+        auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->testOption(QColorDialog::DontUseNativeDialog));
+        QColorDialog::setCustomColor(customIndex, custom);
+        chooser->setCurrentColor(color);
+        if (accept)
+            chooser->accept();
+        else
+            chooser->reject();
+    });
+}
+
+TEST_F(DialogTest, ColourChooserSharesTheCustomColours)
+{
+    colorState.customColors[0] = 0x2B0000FF;  // a palette value keeps its tag byte
+    colorState.customColors[1] = 0x00FF0000;
+    ColorPickerDialog& dialog = Open();
+
+    EndChooser(false, QColor(1, 2, 3), 5, QColor(0x11, 0x22, 0x33));
+    dialog.OnPal();
+    EXPECT_EQ(colorState.current, 0x00FFFFFFu);  // cancelled: the colour stays
+    EXPECT_EQ(colorState.customColors[5], 0x00332211u);  // the custom colours do not
+    EXPECT_EQ(colorState.customColors[0], 0x2B0000FFu);
+    EXPECT_EQ(colorState.customColors[1], 0x00FF0000u);
+
+    EndChooser(true, QColor(0x10, 0x20, 0x30), 6, QColor(0, 0, 1));
+    dialog.OnPal();
+    EXPECT_EQ(colorState.current, 0x00302010u);
+    EXPECT_EQ(colorState.backColor, 0x00302010u);
+    EXPECT_EQ(Text(dialog.htmlEdit), "#102030");
+    EXPECT_EQ(colorState.customColors[6], 0x00010000u);
+}
+
+// A top-level window of one colour to pick from.
+class ColourPatch : public QWidget {
+public:
+    ColourPatch(QColor colour, QRect geometry)
+    {
+        setWindowFlags(Qt::FramelessWindowHint);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, colour);
+        setPalette(p);
+        setAutoFillBackground(true);
+        setGeometry(geometry);
+        show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DialogTest, DropperPicksTheForegroundWithTheLeftButton)
+{
+    ColorPickerDialog& dialog = Open();
+    ColourPatch red(Qt::red, QRect(700, 400, 40, 40));
+    const QPoint redPoint(720, 420);
+    ASSERT_EQ(ReadScreenPixel(720, 420), 0x000000FF);
+
+    QTest::mousePress(dialog.dropperIcon, Qt::LeftButton);
+    EXPECT_EQ(colorState.foreground, 1);  // selected before any move
+    EXPECT_TRUE(dialog.frontButton->isChecked());
+    EXPECT_EQ(dialog.dropperActive, 1);
+    EXPECT_EQ(QWidget::mouseGrabber(), &dialog);
+
+    SendMouse(&dialog, QEvent::MouseMove, dialog.mapFromGlobal(redPoint), redPoint, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.swatch->color, 0x000000FF);
+    EXPECT_EQ(colorState.foreColor, 0x00000000u);  // only previewed
+
+    // The other button neither ends nor disturbs the drag's colour.
+    SendMouse(&dialog, QEvent::MouseButtonRelease, dialog.mapFromGlobal(redPoint), redPoint, Qt::RightButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.dropperActive, 1);
+
+    SendMouse(&dialog, QEvent::MouseButtonRelease, dialog.mapFromGlobal(redPoint), redPoint, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(dialog.dropperActive, 0);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(colorState.foreColor, 0x000000FFu);
+    EXPECT_EQ(Text(dialog.redEdit), "255");
+    EXPECT_EQ(Text(dialog.htmlEdit), "#FF0000");
+    EXPECT_EQ(dialog.swatch->color, 0x000000FF);
+}
+
+TEST_F(DialogTest, DropperRightStartAndReleaseOffTheScreen)
+{
+    colorState.foreground = 1;
+    ColorPickerDialog& dialog = Open();
+    QTest::mousePress(dialog.dropperIcon, Qt::RightButton);
+    EXPECT_EQ(colorState.foreground, 0);
+    EXPECT_TRUE(dialog.backButton->isChecked());
+    EXPECT_EQ(dialog.dropperActive, 1);
+
+    SendMouse(&dialog, QEvent::MouseButtonRelease, {}, QPointF(5, 5), Qt::LeftButton, Qt::RightButton);
+    EXPECT_EQ(dialog.dropperActive, 1);  // a left release does not end a right drag
+
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    const QPointF beyond(screen.right() + 1, 10);  // one pixel past the right edge
+    SendMouse(&dialog, QEvent::MouseButtonRelease, {}, beyond, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(dialog.dropperActive, 0);
+    EXPECT_EQ(dialog.swatch->color, NO_COLOR);
+    EXPECT_EQ(colorState.backColor, 0x00FFFFFFu);
+    EXPECT_EQ(ReadScreenPixel(-1, 0), NO_COLOR);
+    EXPECT_EQ(ReadScreenPixel(0, screen.height()), NO_COLOR);
+}
+
+}  // namespace
+}  // namespace tonik
