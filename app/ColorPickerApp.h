@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tonik {
 
@@ -24,10 +25,10 @@ public:
     int ExitStatus() const { return exitStatus; }
 
     // Called with the dialog before it runs modally (tests close it from here).
-    std::function<void(ColorPickerDialog& dialog)> beforeModal;
+    void SetBeforeModal(std::function<void(ColorPickerDialog& dialog)> hook) { beforeModal = std::move(hook); }
 
     // The X display Tonik runs on, where the clipboard keeper serves the code.
-    std::string displayName;
+    void SetDisplayName(std::string name) { displayName = std::move(name); }
 
     // An end asked for from outside the dialog (a quit signal): every nested
     // window closes, then the dialog ends as Escape ends it.
@@ -38,6 +39,8 @@ private:
     void EndRun(SettingsStore& store, const ColorPickerDialog& dialog);
     void OnDisplayLost(SettingsStore& store, const ColorPickerDialog& dialog, bool reconnects);
     QString application;
+    std::function<void(ColorPickerDialog& dialog)> beforeModal;
+    std::string displayName;
     int exitStatus = 0;
     // One save at a time (Qt may find a lost display on a thread of its own);
     // what the end's save gave, once it ran.

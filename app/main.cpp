@@ -27,6 +27,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kavon.Tonik"));
     const tonik::Translations translations;
     tonik::ColorPickerApp colorPicker;
-    colorPicker.displayName = display;
+    colorPicker.SetDisplayName(display);
     return colorPicker.InitInstance() ? application.exec() : colorPicker.ExitStatus();
 }

@@ -82,7 +82,7 @@ void SliderSteps(benchmark::State& state, bool contrastShown, bool visionShown =
     int position = 0;
     for (auto _ : state) {
         position = (position + 1) & 0xFF;
-        dialog->redSlider->setValue(position);
+        dialog->RedSlider()->setValue(position);
         QApplication::processEvents();
     }
     state.counters["paints/event"] = benchmark::Counter(double(counter.paints) / double(state.iterations()));
@@ -118,7 +118,7 @@ void BM_OpenVisionView(benchmark::State& state)
     for (auto _ : state) {
         dialog->ShowVision(false);
         position = (position + 1) & 0xFF;
-        dialog->redSlider->setValue(position);
+        dialog->RedSlider()->setValue(position);
         dialog->ShowVision(true);
         QApplication::processEvents();
     }
@@ -172,10 +172,10 @@ void BM_TypedDigit(benchmark::State& state)
 {
     auto dialog = OpenDialog();
     PaintCounter counter(dialog.get());
-    dialog->greenEdit->setFocus();
+    dialog->GreenEdit()->setFocus();
     for (auto _ : state) {
-        dialog->greenEdit->setText(QStringLiteral("1"));
-        QTest::keyClick(dialog->greenEdit, Qt::Key_2);
+        dialog->GreenEdit()->setText(QStringLiteral("1"));
+        QTest::keyClick(dialog->GreenEdit(), Qt::Key_2);
         QApplication::processEvents();
     }
     state.counters["paints/event"] = benchmark::Counter(double(counter.paints) / double(state.iterations()));
@@ -198,7 +198,7 @@ BENCHMARK(BM_BaselineBareTypedDigit);
 void BM_PaletteMoveAcrossCells(benchmark::State& state)
 {
     auto dialog = OpenDialog();
-    const QRect grid = dialog->paletteGrid->geometry();
+    const QRect grid = dialog->Grid()->geometry();
     PaintCounter counter(dialog.get());
     int cell = 0;
     for (auto _ : state) {
@@ -215,7 +215,7 @@ BENCHMARK(BM_PaletteMoveAcrossCells);
 void BM_PaletteMoveWithinOneCell(benchmark::State& state)
 {
     auto dialog = OpenDialog();
-    const QPoint cell = dialog->paletteGrid->geometry().topLeft() + QPoint(1, 1);
+    const QPoint cell = dialog->Grid()->geometry().topLeft() + QPoint(1, 1);
     MoveMouse(dialog.get(), cell);
     QApplication::processEvents();
     PaintCounter counter(dialog.get());
@@ -254,15 +254,15 @@ BENCHMARK(BM_BaselineBareOnePixelGrab);
 void BM_TenThousandMixedEvents(benchmark::State& state)
 {
     auto dialog = OpenDialog();
-    const QRect grid = dialog->paletteGrid->geometry();
+    const QRect grid = dialog->Grid()->geometry();
     const int brushes = Brush::LiveCount();
     long rssBefore = 0, rssAfter = 0;
     for (auto _ : state) {
         rssBefore = ResidentKilobytes();
         for (int i = 0; i < 10000; ++i) {
             switch (i % 5) {
-            case 0: dialog->blueSlider->setValue(i & 0xFF); break;
-            case 1: dialog->redEdit->setText(QString::number(i % 300)); break;
+            case 0: dialog->BlueSlider()->setValue(i & 0xFF); break;
+            case 1: dialog->RedEdit()->setText(QString::number(i % 300)); break;
             case 2: dialog->OnButtonDown(grid.topLeft() + QPoint(i % grid.width(), i % grid.height()), i & 1); break;
             case 3: dialog->SwapColors(); break;
             default: MoveMouse(dialog.get(), grid.topLeft() + QPoint(i % grid.width(), 3)); break;

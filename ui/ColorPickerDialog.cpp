@@ -69,7 +69,6 @@ ColorPickerDialog::ColorPickerDialog(QWidget* parent, DropperRoad road)
     : TemplateDialog(MainDialogTemplate(), parent), dropperRoad(road)
 {
     bigIcon = LoadIconResource(IDR_MAINFRAME);
-    smallIcon = bigIcon;
     icons = LoadIconResource;
     factories[IDC_PALETTE] = [](const DialogItem&, QWidget* parent) { return new PaletteGrid(parent); };
     factories[IDC_SWATCH] = [](const DialogItem&, QWidget* parent) { return new ColorSwatch(parent); };
@@ -102,7 +101,7 @@ bool ColorPickerDialog::OnInitDialog()
         SetUpSlider(slider);
 
     cache.RemoveAll();
-    cache.owner = this;
+    cache.SetOwner(this);
     cache.SetColors(redSlider, 0, 0x00CCCCFF, 1);
     cache.SetColors(greenSlider, 0, 0x00CCFFCC, 1);
     cache.SetColors(blueSlider, 0, 0x00FFCCCC, 1);
@@ -127,7 +126,7 @@ bool ColorPickerDialog::OnInitDialog()
     // The palette takes the keyboard focus after "Fi&x", and SAMPLE last of all.
     if (paletteGrid != nullptr) {
         paletteGrid->setFocusPolicy(Qt::TabFocus);
-        QWidget::setTabOrder(contrastStrip->fixButton, paletteGrid);
+        QWidget::setTabOrder(contrastStrip->FixButton(), paletteGrid);
         if (sample != nullptr) {
             sample->setFocusPolicy(Qt::TabFocus);
             QWidget::setTabOrder(paletteGrid, sample);
@@ -256,6 +255,9 @@ void ColorPickerDialog::ShowVision(bool shown)
     visionShown = shown;
     if (visionAction != nullptr)
         visionAction->setChecked(shown);
+    // Asked before the dialog is made, the view opens once the dialog is up.
+    if (contrastStrip == nullptr)
+        return;
     if (!shown) {
         if (visionView != nullptr)
             visionView->hide();

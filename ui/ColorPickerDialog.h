@@ -59,7 +59,8 @@ public:
     void ApplyHtmlCode();
     // Rounds current to the web-safe palette and refreshes every control.
     void SnapWebSafe();
-    // Shows or hides the contrast strip; hidden, the dialog has the template's size.
+    // Shows or hides the contrast strip; hidden, the dialog has the template's
+    // size. Both may be called before Create, to start so.
     void ShowContrast(bool shown);
     // Opens or closes the Colour Vision view, which follows the pair while open.
     void ShowVision(bool shown);
@@ -116,33 +117,28 @@ public:
     void ShowSystemMenu(QPoint globalPosition, bool fromKeyboard = false);
     QMenu* SystemMenu();
 
-    // The selection of the HTML code field as the user last made it; the
-    // program's own writes clear it.
-    int htmlSelectionStart = 0;
-    int htmlSelectionEnd = 0;
-
-    // Controls bound by DoDataExchange, in the order of binding.
-    QLabel* sample = nullptr;
-    QRadioButton* frontButton = nullptr;
-    QRadioButton* backButton = nullptr;
-    QSlider* blueSlider = nullptr;
-    QSlider* redSlider = nullptr;
-    QSlider* greenSlider = nullptr;
-    QLineEdit* redEdit = nullptr;
-    QLineEdit* htmlEdit = nullptr;
-    QLineEdit* greenEdit = nullptr;
-    QLineEdit* blueEdit = nullptr;
-    QIcon bigIcon;
-    QIcon smallIcon;
-    PaletteGrid* paletteGrid = nullptr;
-    ColorSwatch* swatch = nullptr;
-    RightClickButton* dropperIcon = nullptr;
-    int32_t dropperActive = 0;
-    CtlColorCache cache;
-    ContrastStrip* contrastStrip = nullptr;
-    bool contrastShown = true;  // set before Create to start with the strip hidden
-    ColourVisionView* visionView = nullptr;  // made when first opened
-    bool visionShown = false;  // set before Create to start with the view open
+    // The controls, for the window menu, the app and tests; only the dialog binds them.
+    QLabel* Sample() const { return sample; }
+    QRadioButton* FrontButton() const { return frontButton; }
+    QRadioButton* BackButton() const { return backButton; }
+    QSlider* RedSlider() const { return redSlider; }
+    QSlider* GreenSlider() const { return greenSlider; }
+    QSlider* BlueSlider() const { return blueSlider; }
+    QLineEdit* RedEdit() const { return redEdit; }
+    QLineEdit* GreenEdit() const { return greenEdit; }
+    QLineEdit* BlueEdit() const { return blueEdit; }
+    QLineEdit* HtmlEdit() const { return htmlEdit; }
+    PaletteGrid* Grid() const { return paletteGrid; }
+    ColorSwatch* Swatch() const { return swatch; }
+    RightClickButton* DropperIcon() const { return dropperIcon; }
+    ContrastStrip* Strip() const { return contrastStrip; }
+    // The Colour Vision view; null until it is first opened.
+    ColourVisionView* VisionView() const { return visionView; }
+    const CtlColorCache& Cache() const { return cache; }
+    // 1 from the start of a drag of the dropper to its release.
+    int32_t DropperActive() const { return dropperActive; }
+    bool ContrastShown() const { return contrastShown; }
+    bool VisionShown() const { return visionShown; }
 
 protected:
     void DoDataExchange() override;
@@ -191,6 +187,33 @@ private:
     void SetUpSlider(QSlider* slider);
     void AddSystemMenu();
     void ConnectHandlers();
+
+    // The selection of the HTML code field as the user last made it; the
+    // program's own writes clear it.
+    int htmlSelectionStart = 0;
+    int htmlSelectionEnd = 0;
+
+    // Controls bound by DoDataExchange, in the order of binding.
+    QLabel* sample = nullptr;
+    QRadioButton* frontButton = nullptr;
+    QRadioButton* backButton = nullptr;
+    QSlider* blueSlider = nullptr;
+    QSlider* redSlider = nullptr;
+    QSlider* greenSlider = nullptr;
+    QLineEdit* redEdit = nullptr;
+    QLineEdit* htmlEdit = nullptr;
+    QLineEdit* greenEdit = nullptr;
+    QLineEdit* blueEdit = nullptr;
+    QIcon bigIcon;
+    PaletteGrid* paletteGrid = nullptr;
+    ColorSwatch* swatch = nullptr;
+    RightClickButton* dropperIcon = nullptr;
+    int32_t dropperActive = 0;
+    CtlColorCache cache;
+    ContrastStrip* contrastStrip = nullptr;
+    bool contrastShown = true;
+    ColourVisionView* visionView = nullptr;
+    bool visionShown = false;
 };
 
 }  // namespace tonik

@@ -13,10 +13,13 @@ public:
     // Repaints, without erasing, only when the 32-bit value changes.
     void SetColor(int32_t value);
 
-    int32_t color = -1;
+    int32_t Color() const { return color; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int32_t color = -1;
 };
 
 }  // namespace tonik

@@ -24,10 +24,12 @@ public:
     // After a Fix, says which rows still fail AA, until the pair changes again.
     void Show(const PairView& view);
 
-    QListWidget* rows = nullptr;
-    QLabel* fixNote = nullptr;
+    QListWidget* Rows() const { return rows; }
+    QLabel* FixNote() const { return fixNote; }
 
 private:
+    QListWidget* rows = nullptr;
+    QLabel* fixNote = nullptr;
     // The pair as it is, of the rows shown.
     std::optional<std::pair<uint32_t, uint32_t>> shown;
 };

@@ -27,6 +27,10 @@ public:
     // rewritten, and so repainted, only when it changes.
     void Show(const PairView& view);
 
+    QLabel* Label() const { return label; }
+    QPushButton* FixButton() const { return fixButton; }
+
+private:
     QLabel* label = nullptr;
     QPushButton* fixButton = nullptr;
 };

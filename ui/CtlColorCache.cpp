@@ -81,17 +81,17 @@ HBRUSH CtlColorCache::OnCtlColor(ControlDC& dc, QWidget* control, unsigned, HBRU
     if (Find(GetDlgCtrlID(control), &entry) == nullptr)
         return defaultBrush;
     dc.SetBkModeTransparent();
-    dc.SetTextColor(entry->textColor);
-    return entry->brush.Handle();
+    dc.SetTextColor(entry->TextColor());
+    return entry->BrushHandle();
 }
 
 PtrListNode* CtlColorCache::Find(int id, CtlColorEntry** out) const
 {
     if (id == 0)
         return nullptr;
-    for (PtrListNode* node = entries.head; node != nullptr; node = node->next) {
+    for (PtrListNode* node = entries.Head(); node != nullptr; node = node->next) {
         auto* entry = static_cast<CtlColorEntry*>(node->data);
-        if (entry != nullptr && entry->id == id) {
+        if (entry != nullptr && entry->Id() == id) {
             if (out != nullptr)
                 *out = entry;
             return node;
@@ -102,8 +102,8 @@ PtrListNode* CtlColorCache::Find(int id, CtlColorEntry** out) const
 
 void CtlColorCache::RemoveAll()
 {
-    while (entries.count != 0 && entries.head != nullptr)
-        delete static_cast<CtlColorEntry*>(entries.Remove(entries.head));
+    while (entries.Count() != 0 && entries.Head() != nullptr)
+        delete static_cast<CtlColorEntry*>(entries.Remove(entries.Head()));
 }
 
 }  // namespace tonik

@@ -22,13 +22,17 @@ public:
     // for a new background, the old one deleted first.
     bool Update(uint32_t text, uint32_t back);
 
+    int32_t Id() const { return id; }
+    uint32_t TextColor() const { return textColor; }
+    uint32_t BkColor() const { return bkColor; }
+    HBRUSH BrushHandle() const { return brush.Handle(); }
+
+private:
+    CtlColorEntry() = default;
     int32_t id = 0;
     uint32_t textColor = 0;
     uint32_t bkColor = 0;
     Brush brush;
-
-private:
-    CtlColorEntry() = default;
 };
 
 class CtlColorList : public PtrList {
@@ -58,6 +62,11 @@ public:
     PtrListNode* Find(int id, CtlColorEntry** out = nullptr) const;
     void RemoveAll();
 
+    // The dialog whose controls are repainted, given at its initialisation.
+    void SetOwner(QWidget* dialog) { owner = dialog; }
+    const CtlColorList& Entries() const { return entries; }
+
+private:
     CtlColorList entries;
     QWidget* owner = nullptr;
 };

@@ -62,7 +62,7 @@ void ColorPickerDialog::ConnectHandlers()
         connect(dropperIcon, &RightClickButton::released, this, &ColorPickerDialog::OnDropperReleased);
     }
     if (contrastStrip != nullptr)
-        connect(contrastStrip->fixButton, &QPushButton::clicked, this, &ColorPickerDialog::OnFix);
+        connect(contrastStrip->FixButton(), &QPushButton::clicked, this, &ColorPickerDialog::OnFix);
     if (paletteGrid != nullptr) {
         connect(paletteGrid, &PaletteGrid::cellPicked, this, &ColorPickerDialog::PickPaletteCell);
         connect(paletteGrid, &PaletteGrid::focusCellChanged, this, [this](int32_t value) {
@@ -257,7 +257,7 @@ void ColorPickerDialog::mousePressEvent(QMouseEvent* event)
     // A right press on the free background then opens the system menu.
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::RightButton && dropperActive == 0 && !(sample && sample->geometry().contains(point)) &&
-        swatch != nullptr && swatch->color == NO_COLOR)
+        swatch != nullptr && swatch->Color() == NO_COLOR)
         ShowSystemMenu(event->globalPosition().toPoint());
 }
 

@@ -20,9 +20,8 @@ public:
     // The value of the keyboard's focus cell, and its index (row by row).
     int32_t FocusValue() const;
     int FocusIndex() const;
-
-    int focusRow = 0;
-    int focusColumn = 0;
+    int FocusRow() const { return focusRow; }
+    int FocusColumn() const { return focusColumn; }
 
 signals:
     // The focus cell moved to a cell of this value, or the grid took the focus.
@@ -39,6 +38,8 @@ protected:
 private:
     void MoveFocus(int row, int column);
     void AnnounceFocusCell();
+    int focusRow = 0;
+    int focusColumn = 0;
 };
 
 // The grid for screen readers: a list of 256 items named by their codes, the

@@ -25,12 +25,15 @@ public:
     // Unlinks node and frees it; returns its element.
     void* Remove(PtrListNode* node);
 
-    PtrListNode* head = nullptr;
-    PtrListNode* tail = nullptr;
-    int32_t count = 0;
+    PtrListNode* Head() const { return head; }
+    PtrListNode* Tail() const { return tail; }
+    int32_t Count() const { return count; }
 
 protected:
     void Unlink(PtrListNode* node);
+    PtrListNode* head = nullptr;
+    PtrListNode* tail = nullptr;
+    int32_t count = 0;
 };
 
 class PtrList : public PtrListBase {
@@ -43,7 +46,9 @@ public:
     // Empties the list, passing each non-null element to DeleteElement when
     // deleteElements is non-zero.
     void RemoveAll(int deleteElements);
+    int OwnsElements() const { return ownsElements; }
 
+private:
     int ownsElements;
 };
 

@@ -74,7 +74,7 @@ bool ColorPickerDialog::OnNotify(uintptr_t wParam, NMHDR* header, intptr_t*)
 
 void ColorPickerDialog::StartDropper()
 {
-    if (portalPick != nullptr && portalPick->availability != PortalColorPick::Availability::Unavailable) {
+    if (portalPick != nullptr && portalPick->GetAvailability() != PortalColorPick::Availability::Unavailable) {
         portalPickOnRelease = colorState.foreground != 0 ? 0 : 1;
         return;
     }

@@ -213,7 +213,7 @@ DialogUnits BuildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate,
         if (auto* label = qobject_cast<QLabel*>(widgets[i]))
             label->setBuddy(buddy);
         else if (auto* group = dynamic_cast<MnemonicGroupBox*>(widgets[i]))
-            group->buddy = buddy;
+            group->SetBuddy(buddy);
     }
     return units;
 }

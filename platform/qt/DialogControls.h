@@ -30,10 +30,13 @@ protected:
 class MnemonicGroupBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
-    QWidget* buddy = nullptr;
+    void SetBuddy(QWidget* control) { buddy = control; }
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    QWidget* buddy = nullptr;
 };
 
 }  // namespace tonik

@@ -26,7 +26,7 @@ public:
     ~PortalColorPick() override;
 
     enum class Availability { Unknown, Available, Unavailable };
-    Availability availability = Availability::Unknown;
+    Availability GetAvailability() const { return availability; }
 
     // Asks once, without waiting, whether a portal that can pick answers;
     // unavailable() follows when none does.
@@ -62,6 +62,7 @@ private slots:
     void OnResponse(uint response, const QVariantMap& results);
 
 private:
+    Availability availability = Availability::Unknown;
     void QueryVersion();
     // Asks the portal to pick for the pending pick's window.
     void CallPickColor();

@@ -50,9 +50,9 @@ protected:
     int Run(const std::function<void(ColorPickerDialog&)>& close)
     {
         ColorPickerApp app(application);
-        app.beforeModal = [close](ColorPickerDialog& dialog) {
+        app.SetBeforeModal([close](ColorPickerDialog& dialog) {
             QTimer::singleShot(0, &dialog, [&dialog, close] { close(dialog); });
-        };
+        });
         EXPECT_FALSE(app.InitInstance());
         return app.ExitStatus();
     }
@@ -99,7 +99,7 @@ TEST_F(SettingsTest, StoredValuesComeBackAndAreWrittenBackAsTheyWere)
         EXPECT_EQ(colorState.foreColor, 0xFF000000u);
         EXPECT_EQ(colorState.backColor, 0xFFFFFFFFu);  // unsigned text reads as 32 bits too
         EXPECT_EQ(colorState.customColors[3], 255u);
-        EXPECT_TRUE(dialog.frontButton->isChecked());
+        EXPECT_TRUE(dialog.FrontButton()->isChecked());
         dialog.done(IDOK);
     });
     EXPECT_EQ(Stored("Foreground"), "7");  // no role was chosen
@@ -247,8 +247,8 @@ TEST_F(SettingsTest, TheContrastStripIsShownUnlessStoredHidden)
         WriteFile(QByteArray("[Settings]\n") + stored);
         bool wasShown = false;
         Run([&wasShown](ColorPickerDialog& dialog) {
-            wasShown = dialog.contrastShown;
-            dialog.ShowContrast(!dialog.contrastShown);  // the menu entry, toggled
+            wasShown = dialog.ContrastShown();
+            dialog.ShowContrast(!dialog.ContrastShown());  // the menu entry, toggled
             dialog.reject();
         });
         EXPECT_EQ(wasShown, shown) << stored;

@@ -79,27 +79,27 @@ TEST_F(PortalTest, ClickIconThenPixel_LeftForTheTextRightForTheBackground)
 {
     ColorPickerDialog& d = Open(Colour(0.2, 0.4, 0.8));
     ASSERT_NE(d.PortalPick(), nullptr);
-    QTest::mousePress(d.dropperIcon, Qt::LeftButton);
+    QTest::mousePress(d.DropperIcon(), Qt::LeftButton);
     EXPECT_EQ(colorState.foreground, 1);  // selected at the press, before the portal answers
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);  // the desktop's picker takes the click
     // The portal is asked once the click on the icon is over: a picker that
     // ends on a release (KWin's) would take this click's release for the pick.
-    QTest::mouseRelease(d.dropperIcon, Qt::RightButton);  // not the button that went down
+    QTest::mouseRelease(d.DropperIcon(), Qt::RightButton);  // not the button that went down
     QTest::qWait(100);
     EXPECT_EQ(portal->WhatItSaw().pickCalls, 0);
     EXPECT_FALSE(d.PortalPick()->Pending());
-    QTest::mouseRelease(d.dropperIcon, Qt::LeftButton);
+    QTest::mouseRelease(d.DropperIcon(), Qt::LeftButton);
     EXPECT_TRUE(d.PortalPick()->Pending());
     ASSERT_TRUE(QTest::qWaitFor([] { return colorState.foreColor == 0x00CC6633u; }));
-    EXPECT_EQ(d.htmlEdit->text(), QStringLiteral("#3366CC"));
-    EXPECT_EQ(d.swatch->color, 0x00CC6633);
+    EXPECT_EQ(d.HtmlEdit()->text(), QStringLiteral("#3366CC"));
+    EXPECT_EQ(d.Swatch()->Color(), 0x00CC6633);
     const FakePortal::Seen seen = portal->WhatItSaw();
     EXPECT_EQ(seen.pickCalls, 1);
     EXPECT_EQ(seen.parentWindow, QString());  // no window handle to give on this platform
     EXPECT_TRUE(seen.token.startsWith(QStringLiteral("tonik")));
     EXPECT_FALSE(d.PortalPick()->Pending());
 
-    QTest::mouseClick(d.dropperIcon, Qt::RightButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::RightButton);
     EXPECT_EQ(colorState.foreground, 0);
     ASSERT_TRUE(QTest::qWaitFor([] { return colorState.backColor == 0x00CC6633u; }));
     EXPECT_EQ(colorState.foreColor, 0x00CC6633u);
@@ -113,9 +113,9 @@ TEST_F(PortalTest, ACallsLateReplyDoesNotDisturbTheNextPick)
     FakePortal::Setup late = Colour(0.2, 0.4, 0.8, 100);
     late.replyDelayMs = 150;
     ColorPickerDialog& d = Open(late);
-    QTest::mouseClick(d.dropperIcon, Qt::LeftButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return colorState.foreColor == 0x00CC6633u; }));
-    QTest::mouseClick(d.dropperIcon, Qt::RightButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::RightButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return colorState.backColor == 0x00CC6633u; }));
     EXPECT_EQ(portal->WhatItSaw().pickCalls, 2);
 }
@@ -127,7 +127,7 @@ TEST_F(PortalTest, APickerThatAnswersAfterTheCallsLimitStillPicks)
     FakePortal::Setup late = Colour(0.2, 0.4, 0.8, PortalColorPick::CALL_TIMEOUT_MS + 600);
     late.replyDelayMs = PortalColorPick::CALL_TIMEOUT_MS + 400;
     ColorPickerDialog& d = Open(late);
-    QTest::mouseClick(d.dropperIcon, Qt::LeftButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return colorState.foreColor == 0x00CC6633u; }, 5000));
     EXPECT_EQ(portal->WhatItSaw().pickCalls, 1);
     EXPECT_TRUE(portal->WhatItSaw().closed.isEmpty());
@@ -137,12 +137,12 @@ TEST_F(PortalTest, WhilePendingTheDialogWorksAndTheIconStartsNothing)
 {
     // A user who takes one and a half seconds to pick.
     ColorPickerDialog& d = Open(Colour(1.0, 0.0, 0.0, 1500));
-    QTest::mouseClick(d.dropperIcon, Qt::LeftButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return portal->WhatItSaw().pickCalls == 1; }));
-    QTest::mouseClick(d.dropperIcon, Qt::RightButton);
-    QTest::mouseClick(d.dropperIcon, Qt::LeftButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::RightButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);
     EXPECT_EQ(colorState.foreground, 1);
-    d.redSlider->setValue(10);  // the rest of the dialog goes on working
+    d.RedSlider()->setValue(10);  // the rest of the dialog goes on working
     EXPECT_EQ(colorState.foreColor, 0x0000000Au);
     ASSERT_TRUE(QTest::qWaitFor([] { return colorState.foreColor == 0x000000FFu; }, 4000));
     EXPECT_EQ(portal->WhatItSaw().pickCalls, 1);
@@ -153,12 +153,12 @@ TEST_F(PortalTest, CancelChangesNothingAndClearsTheSwatch)
     FakePortal::Setup cancel;
     cancel.answer = FakePortal::Answer::Cancel;
     ColorPickerDialog& d = Open(cancel);
-    d.swatch->SetColor(0x123456);
-    QTest::mouseClick(d.dropperIcon, Qt::RightButton);
-    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.swatch->color == NO_COLOR; }));
+    d.Swatch()->SetColor(0x123456);
+    QTest::mouseClick(d.DropperIcon(), Qt::RightButton);
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.Swatch()->Color() == NO_COLOR; }));
     EXPECT_EQ(colorState.backColor, 0x00FFFFFFu);
     EXPECT_FALSE(d.PortalPick()->Pending());
-    EXPECT_TRUE(d.dropperIcon->toolTip().isEmpty());
+    EXPECT_TRUE(d.DropperIcon()->toolTip().isEmpty());
 }
 
 TEST_F(PortalTest, ClosingTonikClosesThePendingRequest)
@@ -166,7 +166,7 @@ TEST_F(PortalTest, ClosingTonikClosesThePendingRequest)
     FakePortal::Setup setup = Colour(0, 0, 0, 60000);
     setup.closeReplied = false;  // Tonik does not wait for the reply
     ColorPickerDialog& d = Open(setup);
-    QTest::mouseClick(d.dropperIcon, Qt::LeftButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return portal->WhatItSaw().pickCalls == 1; }));
     QTest::qWait(50);  // the call's reply
     QElapsedTimer closing;
@@ -182,18 +182,18 @@ TEST_F(PortalTest, ClosingTonikClosesThePendingRequest)
 // icon, drag, release over a pixel of the dialog.
 void ExpectPickWithinTheWindow(ColorPickerDialog& d)
 {
-    EXPECT_EQ(d.dropperIcon->toolTip(), MISSING_TIP);
-    QTest::mousePress(d.dropperIcon, Qt::LeftButton);
-    ASSERT_EQ(d.dropperActive, 1);
-    const QPoint onSample = d.sample->geometry().topLeft() + QPoint(2, 2);
+    EXPECT_EQ(d.DropperIcon()->toolTip(), MISSING_TIP);
+    QTest::mousePress(d.DropperIcon(), Qt::LeftButton);
+    ASSERT_EQ(d.DropperActive(), 1);
+    const QPoint onSample = d.Sample()->geometry().topLeft() + QPoint(2, 2);
     const QPointF global = d.mapToGlobal(QPointF(onSample));
     QMouseEvent move(QEvent::MouseMove, QPointF(onSample), global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&d, &move);
-    EXPECT_EQ(d.swatch->color, 0x00336699);  // the live preview
+    EXPECT_EQ(d.Swatch()->Color(), 0x00336699);  // the live preview
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(onSample), global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(&d, &release);
-    EXPECT_EQ(d.dropperActive, 0);
+    EXPECT_EQ(d.DropperActive(), 0);
     EXPECT_EQ(colorState.foreColor, 0x00336699u);  // the sample's background
 }
 
@@ -211,7 +211,7 @@ TEST_F(PortalTest, WithoutAPortalTheDropperPicksWithinTheWindow)
         colorState.backColor = 0x00336699;
         ColorPickerDialog& d = Open(c.setup);
         // Asked after the first paint, so the tooltip tells before any press.
-        ASSERT_TRUE(QTest::qWaitFor([&d] { return !d.dropperIcon->toolTip().isEmpty(); })) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&d] { return !d.DropperIcon()->toolTip().isEmpty(); })) << c.name;
         ExpectPickWithinTheWindow(d);
         EXPECT_EQ(portal->WhatItSaw().pickCalls, 0) << c.name;
     }
@@ -240,17 +240,17 @@ TEST_F(PortalTest, ASlowOrFailedPortalIsAskedAgain)
         setup.answeredSo = 1;
         setup.firstReplyDelayMs = c.firstReplyDelayMs;
         ColorPickerDialog& d = Open(setup);
-        QTest::mouseClick(d.dropperIcon, Qt::LeftButton);
+        QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);
         if (c.waitMs > 0) {
             ASSERT_TRUE(QTest::qWaitFor([this] { return portal->WhatItSaw().pickCalls == 1; })) << c.name;
-            QTest::mouseClick(d.dropperIcon, Qt::LeftButton);  // too soon: still the first pick's
+            QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);  // too soon: still the first pick's
             EXPECT_EQ(portal->WhatItSaw().pickCalls, 1) << c.name;
             QTest::qWait(c.waitMs);
         } else {
             ASSERT_TRUE(QTest::qWaitFor([&d] { return !d.PortalPick()->Pending(); }, 5000)) << c.name;
         }
-        EXPECT_TRUE(d.dropperIcon->toolTip().isEmpty()) << c.name;
-        QTest::mouseClick(d.dropperIcon, Qt::LeftButton);
+        EXPECT_TRUE(d.DropperIcon()->toolTip().isEmpty()) << c.name;
+        QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([] { return colorState.foreColor == 0x00CC6633u; }, 5000)) << c.name;
         if (c.waitMs > 0) {
             EXPECT_EQ(portal->WhatItSaw().closed.size(), 1) << c.name;  // the lost pick's request
@@ -261,7 +261,7 @@ TEST_F(PortalTest, ASlowOrFailedPortalIsAskedAgain)
 TEST_F(PortalTest, OnlyThePortalsOwnResponseCounts)
 {
     ColorPickerDialog& d = Open(Colour(0.2, 0.4, 0.8, 500));
-    QTest::mouseClick(d.dropperIcon, Qt::LeftButton);
+    QTest::mouseClick(d.DropperIcon(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return portal->WhatItSaw().pickCalls == 1; }));
     // Another program on the bus answers first, on the request's own path.
     QDBusConnection intruder = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("intruder"));

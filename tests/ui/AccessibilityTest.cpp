@@ -25,18 +25,18 @@ TEST_F(DialogTest, ScreenReadersHearEveryControlByItsName)
 {
     ColorPickerDialog& dialog = Open();
     const std::pair<QWidget*, const char*> named[] = {
-        {dialog.redEdit, "Red"}, {dialog.greenEdit, "Green"}, {dialog.blueEdit, "Blue"},
-        {dialog.redSlider, "Red"}, {dialog.htmlEdit, "HTML Code"}, {dialog.paletteGrid, "Web-safe palette"},
-        {dialog.swatch, "Preview"}, {dialog.dropperIcon, "Dropper"}, {dialog.sample, "Sample"},
-        {dialog.frontButton, "Front"}, {dialog.GetDlgItem(IDC_SAFE), "Safe"},
+        {dialog.RedEdit(), "Red"}, {dialog.GreenEdit(), "Green"}, {dialog.BlueEdit(), "Blue"},
+        {dialog.RedSlider(), "Red"}, {dialog.HtmlEdit(), "HTML Code"}, {dialog.Grid(), "Web-safe palette"},
+        {dialog.Swatch(), "Preview"}, {dialog.DropperIcon(), "Dropper"}, {dialog.Sample(), "Sample"},
+        {dialog.FrontButton(), "Front"}, {dialog.GetDlgItem(IDC_SAFE), "Safe"},
         {dialog.GetDlgItem(IDC_RED_LABEL), "Red"},  // its text is " &Red"
     };
     for (const auto& [widget, name] : named)
         EXPECT_EQ(Name(widget), QString::fromLatin1(name)) << name;
     // The group boxes' titles describe what they frame.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.blueEdit)->text(QAccessible::Description), "RGB");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.htmlEdit)->text(QAccessible::Description), "");  // named so
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.paletteGrid)->text(QAccessible::Description), "Pick");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.BlueEdit())->text(QAccessible::Description), "RGB");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.HtmlEdit())->text(QAccessible::Description), "");  // named so
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Grid())->text(QAccessible::Description), "Pick");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.GetDlgItem(IDC_PAL))->text(QAccessible::Description),
               "Opens the colour chooser with the custom colours");
 
@@ -53,8 +53,8 @@ TEST_F(DialogTest, ScreenReadersHearEveryControlByItsName)
     EXPECT_FALSE(children.contains(dialog.GetDlgItem(IDCANCEL)));
     for (QObject* child : children)
         EXPECT_EQ(qobject_cast<QGroupBox*>(child), nullptr);
-    EXPECT_TRUE(children.contains(dialog.paletteGrid));
-    EXPECT_TRUE(children.contains(dialog.contrastStrip));
+    EXPECT_TRUE(children.contains(dialog.Grid()));
+    EXPECT_TRUE(children.contains(dialog.Strip()));
     dialog.ShowContrast(false);
     EXPECT_EQ(window->childCount(), children.size() - 1);
 }
@@ -64,13 +64,13 @@ TEST_F(DialogTest, ThePaletteWorksFromTheKeyboard)
     ColorPickerDialog& dialog = Open();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    EXPECT_EQ(QApplication::focusWidget(), dialog.redSlider);  // the first focus, as ever
-    PaletteGrid* grid = dialog.paletteGrid;
-    dialog.contrastStrip->fixButton->setEnabled(true);
-    dialog.contrastStrip->fixButton->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.RedSlider());  // the first focus, as ever
+    PaletteGrid* grid = dialog.Grid();
+    dialog.Strip()->FixButton()->setEnabled(true);
+    dialog.Strip()->FixButton()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the last stop of the tab order
     ASSERT_EQ(QApplication::focusWidget(), grid);
-    EXPECT_EQ(dialog.swatch->color, int32_t(PALETTE_CELLS[0]));  // the focus cell is previewed
+    EXPECT_EQ(dialog.Swatch()->Color(), int32_t(PALETTE_CELLS[0]));  // the focus cell is previewed
 
     auto cell = [](int row, int column) { return int32_t(PALETTE_CELLS[size_t(row * PALETTE_SIZE + column)]); };
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(grid);
@@ -80,9 +80,9 @@ TEST_F(DialogTest, ThePaletteWorksFromTheKeyboard)
     };
     for (const auto& [key, row, column] : moves) {
         QTest::keyClick(grid, key);
-        EXPECT_EQ(grid->focusRow, row) << key;
-        EXPECT_EQ(grid->focusColumn, column) << key;
-        EXPECT_EQ(dialog.swatch->color, cell(row, column)) << key;
+        EXPECT_EQ(grid->FocusRow(), row) << key;
+        EXPECT_EQ(grid->FocusColumn(), column) << key;
+        EXPECT_EQ(dialog.Swatch()->Color(), cell(row, column)) << key;
         EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), FormatHtmlCode(cell(row, column)));
     }
 
@@ -101,16 +101,16 @@ TEST_F(DialogTest, ThePaletteWorksFromTheKeyboard)
 
     // SAMPLE is the last stop, before the first again; Space and Enter swap.
     const std::pair<Qt::KeyboardModifiers, QWidget*> stops[] = {
-        {Qt::NoModifier, dialog.sample}, {Qt::NoModifier, dialog.redSlider},
-        {Qt::ShiftModifier, dialog.sample}, {Qt::ShiftModifier, grid}, {Qt::NoModifier, dialog.sample}};
+        {Qt::NoModifier, dialog.Sample()}, {Qt::NoModifier, dialog.RedSlider()},
+        {Qt::ShiftModifier, dialog.Sample()}, {Qt::ShiftModifier, grid}, {Qt::NoModifier, dialog.Sample()}};
     for (const auto& [modifiers, expected] : stops) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
         ASSERT_EQ(QApplication::focusWidget(), expected) << expected->accessibleName().toStdString();
     }
     const uint32_t fore = colorState.foreColor;
-    QTest::keyClick(dialog.sample, Qt::Key_Space);
+    QTest::keyClick(dialog.Sample(), Qt::Key_Space);
     EXPECT_EQ(colorState.backColor, fore);
-    QTest::keyClick(dialog.sample, Qt::Key_Return);
+    QTest::keyClick(dialog.Sample(), Qt::Key_Return);
     EXPECT_EQ(colorState.foreColor, fore);
     EXPECT_TRUE(dialog.isVisible());  // Enter swapped; it did not end the dialog
 }

@@ -13,6 +13,7 @@
 #include "platform/qt/Window.h"
 #include "res/Icons.h"
 #include "res/ResourceIds.h"
+#include "tests/ui/DialogTestSupport.h"
 #include "ui/ColorSwatch.h"
 #include "ui/CtlColorCache.h"
 #include "ui/PaletteGrid.h"
@@ -21,21 +22,6 @@
 
 namespace tonik {
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 void Settle()
 {
@@ -125,7 +111,7 @@ TEST_F(ColorSwatchTest, RepaintsOnlyWhenTheValueChanges)
         Settle();
         return paints.count;
     };
-    EXPECT_EQ(swatch.color, NO_COLOR);
+    EXPECT_EQ(swatch.Color(), NO_COLOR);
     EXPECT_EQ(repaintsFor(NO_COLOR), 0);
     EXPECT_EQ(repaintsFor(0x2BCCCCCC), 1);
     EXPECT_EQ(PixelOf(&swatch, 5, 5), QColor(0xCC, 0xCC, 0xCC));
@@ -146,176 +132,60 @@ TEST_F(ColorSwatchTest, ShowsTheLowTwentyFourBits)
     EXPECT_EQ(PixelOf(&swatch, 2, 2), QColor(0x00, 0x80, 0xFF));
 }
 
-// A dialog stand-in that answers colour requests from its cache, as the main
-// dialog does.
-class CacheDialog : public QWidget, public CtlColorHandler {
-public:
-    CacheDialog()
-    {
-        for (int id : {1009, 1012, 1014, 1015, 1026, 1027, 1028}) {
-            auto* label = new CtlColorLabel(QStringLiteral("SAMPLE"), this);
-            label->setGeometry(0, 0, 40, 20);
-            SetDlgCtrlID(label, id);
-        }
-        resize(60, 30);
-    }
-    HBRUSH OnCtlColor(ControlDC& dc, QWidget* control, unsigned type) override
-    {
-        return cache.OnCtlColor(dc, control, type, nullptr);
-    }
-    // The calls the main dialog makes while it starts.
-    void Initialise()
-    {
-        cache.RemoveAll();
-        cache.owner = this;
-        cache.SetColors(GetDlgItem(this, 1012), 0, 0x00CCCCFF, 1);
-        cache.SetColors(GetDlgItem(this, 1014), 0, 0x00CCFFCC, 1);
-        cache.SetColors(GetDlgItem(this, 1015), 0, 0x00FFCCCC, 1);
-        cache.SetColors(1028, 0, 0x00CCCCFF, 1);
-        cache.SetColors(1027, 0, 0x00CCFFCC, 1);
-        cache.SetColors(1026, 0, 0x00FFCCCC, 1);
-        cache.SetColors(1009, 0x000000FF, 0x00FFFFFF, 1);
-    }
-    CtlColorCache cache;
-};
-
-std::vector<int> IdsHeadToTail(const CtlColorCache& cache)
-{
-    std::vector<int> ids;
-    for (PtrListNode* node = cache.entries.head; node != nullptr; node = node->next)
-        ids.push_back(static_cast<CtlColorEntry*>(node->data)->id);
-    std::vector<int> backwards;
-    for (PtrListNode* node = cache.entries.tail; node != nullptr; node = node->prev)
-        backwards.insert(backwards.begin(), static_cast<CtlColorEntry*>(node->data)->id);
-    EXPECT_EQ(ids, backwards);
-    return ids;
-}
-
-HBRUSH BrushOf(const CtlColorCache& cache, int id)
-{
-    CtlColorEntry* entry = nullptr;
-    return cache.Find(id, &entry) ? entry->brush.Handle() : nullptr;
-}
-
 using CtlColorCacheTest = LiveBrushesUnchanged;
 
-TEST_F(CtlColorCacheTest, HoldsTheDialogsEntriesNewestFirst)
+// What the dialog never asks of its cache: ids of no control, repaint off,
+// and a brush that cannot be made for a new entry.
+TEST_F(CtlColorCacheTest, UnknownControlsAndFailedBrushesLeaveTheCacheAsItWas)
 {
-    CacheDialog dialog;
-    dialog.Initialise();
-    EXPECT_EQ(IdsHeadToTail(dialog.cache), (std::vector<int>{1009, 1026, 1027, 1028, 1015, 1014, 1012}));
-    EXPECT_EQ(dialog.cache.entries.count, 7);
-    EXPECT_EQ(Brush::LiveCount(), brushesBefore + 7);
-
-    // The sample paints its text colour on its brush.
-    QWidget* sample = GetDlgItem(&dialog, 1009);
-    const QImage image = sample->grab().toImage();
-    EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 255, 255));
-    bool sawRedText = false;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            sawRedText = sawRedText || image.pixelColor(x, y) == QColor(255, 0, 0);
-    EXPECT_TRUE(sawRedText);
-
-    dialog.cache.RemoveAll();
-    EXPECT_EQ(dialog.cache.entries.count, 0);
-    EXPECT_EQ(dialog.cache.entries.head, nullptr);
-    EXPECT_EQ(dialog.cache.entries.tail, nullptr);
-    EXPECT_EQ(Brush::LiveCount(), brushesBefore);
-}
-
-TEST_F(CtlColorCacheTest, RepaintsAndReplacesTheBrushOnlyForRealChanges)
-{
-    CacheDialog dialog;
-    dialog.show();
-    dialog.Initialise();
+    QWidget owner;
+    auto* label = new CtlColorLabel(QStringLiteral("SAMPLE"), &owner);
+    label->resize(40, 20);
+    SetDlgCtrlID(label, 1009);
+    owner.show();
+    CtlColorCache cache;
+    cache.SetOwner(&owner);
+    ASSERT_EQ(cache.SetColors(1009, 0x000000FF, 0x00FFFFFF, 1), 1);
     Settle();
-    QWidget* sample = GetDlgItem(&dialog, 1009);
-    PaintCounter paints(sample);
-    const HBRUSH first = BrushOf(dialog.cache, 1009);
 
-    EXPECT_EQ(dialog.cache.SetColors(1009, 0x000000FF, 0x00FFFFFF, 1), 1);
-    EXPECT_EQ(dialog.cache.SetColors(1009, 0x2B0000FF, 0x7FFFFFFF, 1), 1);  // top bytes only
-    Settle();
-    EXPECT_EQ(paints.count, 0);
-    EXPECT_EQ(BrushOf(dialog.cache, 1009), first);
-
-    dialog.cache.SetColors(1009, 0x00123456, 0x00FFFFFF, 1);  // text only
-    Settle();
-    EXPECT_EQ(paints.count, 1);
-    EXPECT_EQ(BrushOf(dialog.cache, 1009), first);
-
-    const int live = Brush::LiveCount();
-    dialog.cache.SetColors(1009, 0x00123456, 0x00000080, 1);  // background
-    Settle();
-    EXPECT_EQ(paints.count, 2);
-    EXPECT_EQ(Brush::LiveCount(), live);  // the old brush is gone
-    ControlDC dc;
-    const HBRUSH answer = dialog.cache.OnCtlColor(dc, sample, CTLCOLOR_STATIC, nullptr);
-    ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(answer->color, 0x00000080u);
-    EXPECT_TRUE(dc.transparent);
-    EXPECT_EQ(dc.textColor, 0x00123456u);
-    EXPECT_FALSE(dc.bkColor.has_value());
-
-    dialog.cache.SetColors(1009, 0x00123456, 0x00000081, 0);  // changed, not repainted
-    Settle();
-    EXPECT_EQ(paints.count, 2);
-}
-
-TEST_F(CtlColorCacheTest, UnknownAndAbsentControlsGetTheDefault)
-{
-    CacheDialog dialog;
-    dialog.Initialise();
     const BrushObject defaultBrush{0x00ABCDEF};
     QLabel stranger;
-    QLabel noId(&dialog);
+    QLabel noId(&owner);
     for (QWidget* control : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(&stranger),
                              static_cast<QWidget*>(&noId)}) {
         ControlDC dc;
-        EXPECT_EQ(dialog.cache.OnCtlColor(dc, control, CTLCOLOR_STATIC, &defaultBrush), &defaultBrush);
+        EXPECT_EQ(cache.OnCtlColor(dc, control, CTLCOLOR_STATIC, &defaultBrush), &defaultBrush);
         EXPECT_FALSE(dc.transparent);
         EXPECT_FALSE(dc.textColor.has_value());
     }
     SetDlgCtrlID(&stranger, 4242);
     ControlDC dc;
-    EXPECT_EQ(dialog.cache.OnCtlColor(dc, &stranger, CTLCOLOR_EDIT, &defaultBrush), &defaultBrush);
-
-    EXPECT_EQ(dialog.cache.SetColors(0, 1, 2, 1), 0);
-    EXPECT_EQ(dialog.cache.SetColors(&noId, 1, 2, 1), 0);
-    EXPECT_EQ(dialog.cache.Find(0), nullptr);
-    EXPECT_EQ(dialog.cache.entries.count, 7);
+    EXPECT_EQ(cache.OnCtlColor(dc, &stranger, CTLCOLOR_EDIT, &defaultBrush), &defaultBrush);
+    EXPECT_EQ(cache.SetColors(0, 1, 2, 1), 0);
+    EXPECT_EQ(cache.SetColors(&noId, 1, 2, 1), 0);
+    EXPECT_EQ(cache.Find(0), nullptr);
     // An id with no control of the owner is held, and repainting finds nothing.
-    EXPECT_EQ(dialog.cache.SetColors(777, 1, 2, 1), 1);
-    EXPECT_EQ(dialog.cache.entries.count, 8);
-}
+    EXPECT_EQ(cache.SetColors(777, 1, 2, 1), 1);
+    EXPECT_EQ(IdsHeadToTail(cache), (std::vector<int>{777, 1009}));
 
-TEST_F(CtlColorCacheTest, FailingBrushCreationLeavesTheCacheAsItWas)
-{
-    CacheDialog dialog;
-    dialog.Initialise();
-    const std::vector<int> before = IdsHeadToTail(dialog.cache);
+    PaintCounter paints(label);
+    cache.SetColors(1009, 0x00123456, 0x00000081, 0);  // changed, not repainted
+    Settle();
+    EXPECT_EQ(paints.count, 0);
+
     const int live = Brush::LiveCount();
     Brush::SetCreationFailsForTesting(true);
-    EXPECT_EQ(dialog.cache.SetColors(1234, 0, 0x00FF00FF, 1), 0);
-    EXPECT_EQ(IdsHeadToTail(dialog.cache), before);
-    EXPECT_EQ(Brush::LiveCount(), live);
-
-    // A background change whose brush fails keeps the colour without a brush.
-    EXPECT_EQ(dialog.cache.SetColors(1009, 0, 0x00010101, 1), 1);
+    EXPECT_EQ(cache.SetColors(1234, 0, 0x00FF00FF, 1), 0);
     Brush::SetCreationFailsForTesting(false);
-    ControlDC dc;
-    EXPECT_EQ(dialog.cache.OnCtlColor(dc, GetDlgItem(&dialog, 1009), CTLCOLOR_STATIC, nullptr), nullptr);
-    GetDlgItem(&dialog, 1009)->grab();  // paints without a brush, without crashing
-    EXPECT_EQ(dialog.cache.SetColors(1009, 0, 0x00020202, 1), 1);
-    EXPECT_NE(BrushOf(dialog.cache, 1009), nullptr);
+    EXPECT_EQ(IdsHeadToTail(cache), (std::vector<int>{777, 1009}));
+    EXPECT_EQ(Brush::LiveCount(), live);
 }
 
 TEST(PtrList, OwnershipRules)
 {
     struct Counting : PtrList {
         Counting() : PtrList(1) {}
-        ~Counting() override { RemoveAll(ownsElements); }
+        ~Counting() override { RemoveAll(OwnsElements()); }
         void DeleteElement(void* element) override
         {
             ++deleted;
@@ -328,10 +198,10 @@ TEST(PtrList, OwnershipRules)
         PtrList notOwning(0);
         notOwning.AddHead(&kept);
         notOwning.AddHead(nullptr);
-        EXPECT_EQ(notOwning.count, 2);
+        EXPECT_EQ(notOwning.Count(), 2);
         notOwning.RemoveAll(0);
-        EXPECT_EQ(notOwning.count, 0);
-        EXPECT_EQ(notOwning.head, nullptr);
+        EXPECT_EQ(notOwning.Count(), 0);
+        EXPECT_EQ(notOwning.Head(), nullptr);
         notOwning.AddHead(&kept);
     }  // the element outlives the list
     EXPECT_EQ(kept, 5);
@@ -340,13 +210,13 @@ TEST(PtrList, OwnershipRules)
     owning.AddHead(new int(1));
     owning.AddHead(nullptr);  // null elements are skipped
     owning.AddHead(new int(2));
-    PtrListNode* middle = owning.head->next;
+    PtrListNode* middle = owning.Head()->next;
     owning.Remove(middle);
-    EXPECT_EQ(owning.head->next, owning.tail);
-    EXPECT_EQ(owning.tail->prev, owning.head);
+    EXPECT_EQ(owning.Head()->next, owning.Tail());
+    EXPECT_EQ(owning.Tail()->prev, owning.Head());
     owning.RemoveAll(1);
     EXPECT_EQ(owning.deleted, 2);
-    EXPECT_EQ(owning.tail, nullptr);
+    EXPECT_EQ(owning.Tail(), nullptr);
 }
 
 // A parent that records the notifications it gets.

@@ -22,8 +22,8 @@ namespace {
 // The centre of a palette cell in dialog coordinates.
 QPoint CellCentre(ColorPickerDialog& dialog, int row, int column)
 {
-    const CellRect cell = PaletteCellRect(row, column, dialog.paletteGrid->width(), dialog.paletteGrid->height());
-    return dialog.paletteGrid->geometry().topLeft() +
+    const CellRect cell = PaletteCellRect(row, column, dialog.Grid()->width(), dialog.Grid()->height());
+    return dialog.Grid()->geometry().topLeft() +
            QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
 }
 
@@ -37,13 +37,13 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPointF global,
 TEST_F(DialogTest, CopyTakesTheWholeFieldOrItsSelection)
 {
     ColorPickerDialog& dialog = Open();
-    Type(dialog.htmlEdit, "#FF8000");
+    Type(dialog.HtmlEdit(), "#FF8000");
     QApplication::clipboard()->clear();
     dialog.OnCopy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#FF8000"));
 
-    dialog.htmlEdit->setFocus();
-    dialog.htmlEdit->setSelection(1, 6);
+    dialog.HtmlEdit()->setFocus();
+    dialog.HtmlEdit()->setSelection(1, 6);
     // A mouse click on "&Copy" takes the focus from the field first.
     QTest::mouseClick(dialog.GetDlgItem(IDC_COPY), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("FF8000"));
@@ -60,27 +60,27 @@ TEST_F(DialogTest, PalettePressesPickAndPreview)
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, 0, 0));
     EXPECT_EQ(colorState.foreColor, 0x01FFFFFFu);  // the tag byte comes along
     EXPECT_EQ(colorState.foreground, 1);
-    EXPECT_TRUE(dialog.frontButton->isChecked());
-    EXPECT_EQ(dialog.swatch->color, 0x01FFFFFF);
+    EXPECT_TRUE(dialog.FrontButton()->isChecked());
+    EXPECT_EQ(dialog.Swatch()->Color(), 0x01FFFFFF);
 
     QTest::mouseClick(&dialog, Qt::RightButton, {}, CellCentre(dialog, 2, 13));  // FF0000
     EXPECT_EQ(colorState.backColor, PALETTE_CELLS[2 * 16 + 13]);
     EXPECT_EQ(colorState.foreground, 0);
-    EXPECT_EQ(Text(dialog.htmlEdit), "#FF0000");
-    EXPECT_EQ(Entry(IDC_SAMPLE)->bkColor, 0x0000FFu);
+    EXPECT_EQ(Text(dialog.HtmlEdit()), "#FF0000");
+    EXPECT_EQ(Entry(IDC_SAMPLE)->BkColor(), 0x0000FFu);
 
     // Off the grid and off the sample: the swatch clears, nothing else moves.
     const uint32_t fore = colorState.foreColor, back = colorState.backColor;
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(dialog.width() - 2, dialog.height() - 2));
-    EXPECT_EQ(dialog.swatch->color, NO_COLOR);
+    EXPECT_EQ(dialog.Swatch()->Color(), NO_COLOR);
     EXPECT_EQ(colorState.foreColor, fore);
     EXPECT_EQ(colorState.backColor, back);
 
     // The preview follows the pointer and leaves the state alone.
     QTest::mouseMove(&dialog, CellCentre(dialog, 7, 8));
-    EXPECT_EQ(dialog.swatch->color, int32_t(0xFF000000));
+    EXPECT_EQ(dialog.Swatch()->Color(), int32_t(0xFF000000));
     QTest::mouseMove(&dialog, QPoint(dialog.width() - 2, 2));
-    EXPECT_EQ(dialog.swatch->color, NO_COLOR);
+    EXPECT_EQ(dialog.Swatch()->Color(), NO_COLOR);
     EXPECT_EQ(colorState.backColor, back);
 }
 
@@ -89,15 +89,15 @@ TEST_F(DialogTest, PressesOnTheSampleSwapWithEitherButton)
     colorState.foreground = 1;
     colorState.foreColor = 0x00000080;
     ColorPickerDialog& dialog = Open();
-    const QPoint onSample = dialog.sample->geometry().center();
+    const QPoint onSample = dialog.Sample()->geometry().center();
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, onSample);
     EXPECT_EQ(colorState.foreColor, 0x00FFFFFFu);
     EXPECT_EQ(colorState.backColor, 0x00000080u);
-    EXPECT_EQ(Text(dialog.htmlEdit), "#800000");  // the edited value is unchanged
-    EXPECT_TRUE(dialog.backButton->isChecked());
+    EXPECT_EQ(Text(dialog.HtmlEdit()), "#800000");  // the edited value is unchanged
+    EXPECT_TRUE(dialog.BackButton()->isChecked());
     QTest::mouseClick(&dialog, Qt::RightButton, {}, onSample);
     EXPECT_EQ(colorState.foreColor, 0x00000080u);
-    EXPECT_TRUE(dialog.frontButton->isChecked());
+    EXPECT_TRUE(dialog.FrontButton()->isChecked());
 }
 
 TEST_F(DialogTest, DoubleClicksActOnce)
@@ -110,7 +110,7 @@ TEST_F(DialogTest, DoubleClicksActOnce)
         QTest::mouseDClick(target, button, {}, at);
         QTest::mouseRelease(target, button, {}, at);
     };
-    doubleClick(&dialog, Qt::LeftButton, dialog.sample->geometry().center());
+    doubleClick(&dialog, Qt::LeftButton, dialog.Sample()->geometry().center());
     EXPECT_EQ(colorState.foreColor, 0x00FFFFFFu);  // swapped once
     EXPECT_EQ(colorState.backColor, 0x00000080u);
 
@@ -119,9 +119,9 @@ TEST_F(DialogTest, DoubleClicksActOnce)
     EXPECT_EQ(colorState.foreground, 0);
 
     // The dropper icon: one drag, ended by the first release.
-    doubleClick(dialog.dropperIcon, Qt::LeftButton, QPoint(2, 2));
+    doubleClick(dialog.DropperIcon(), Qt::LeftButton, QPoint(2, 2));
     EXPECT_EQ(colorState.foreground, 1);
-    EXPECT_EQ(dialog.dropperActive, 0);
+    EXPECT_EQ(dialog.DropperActive(), 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
@@ -131,9 +131,9 @@ TEST_F(DialogTest, TabReachesTheCheckedRadioButtonOnly)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QWidget* safe = dialog.GetDlgItem(IDC_SAFE);
-    for (QRadioButton* checked : {dialog.backButton, dialog.frontButton}) {
-        dialog.SelectEdited(checked == dialog.frontButton ? 1 : 0, true);
-        dialog.blueEdit->setFocus();
+    for (QRadioButton* checked : {dialog.BackButton(), dialog.FrontButton()}) {
+        dialog.SelectEdited(checked == dialog.FrontButton() ? 1 : 0, true);
+        dialog.BlueEdit()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), checked);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -141,7 +141,7 @@ TEST_F(DialogTest, TabReachesTheCheckedRadioButtonOnly)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget(), checked);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), dialog.blueEdit);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.BlueEdit());
     }
     EXPECT_EQ(colorState.foreground, 1);  // tabbing checks nothing
 }
@@ -151,20 +151,20 @@ TEST_F(DialogTest, QuietUpdatesKeepTheFocusAndTheTyping)
     ColorPickerDialog& dialog = Open();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    Type(dialog.greenEdit, "1");
-    ASSERT_TRUE(dialog.greenEdit->hasFocus());
+    Type(dialog.GreenEdit(), "1");
+    ASSERT_TRUE(dialog.GreenEdit()->hasFocus());
 
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, 0, 1));
     QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);   // "&Safe"
     QTest::keyClick(&dialog, Qt::Key_K, Qt::AltModifier);   // "Bac&k"
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);   // "&Front"
     EXPECT_EQ(colorState.foreground, 1);
-    EXPECT_TRUE(dialog.greenEdit->hasFocus());
+    EXPECT_TRUE(dialog.GreenEdit()->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-    EXPECT_TRUE(Text(dialog.greenEdit).back() == '7');
+    EXPECT_TRUE(Text(dialog.GreenEdit()).back() == '7');
 
     QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);   // " &Red" moves to its slider
-    EXPECT_TRUE(dialog.redSlider->hasFocus());
+    EXPECT_TRUE(dialog.RedSlider()->hasFocus());
     QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);   // "&HTML Code" to the next tab stop
     EXPECT_TRUE(dialog.GetDlgItem(IDC_SAFE)->hasFocus());
 }
@@ -172,12 +172,12 @@ TEST_F(DialogTest, QuietUpdatesKeepTheFocusAndTheTyping)
 TEST_F(DialogTest, EnterAndEscapeEndTheDialog)
 {
     ColorPickerDialog& dialog = Open();
-    Type(dialog.redEdit, "12");
-    QTest::keyClick(dialog.redEdit, Qt::Key_Return);
+    Type(dialog.RedEdit(), "12");
+    QTest::keyClick(dialog.RedEdit(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_FALSE(dialog.isVisible());
     dialog.show();
-    QTest::keyClick(dialog.htmlEdit, Qt::Key_Escape);
+    QTest::keyClick(dialog.HtmlEdit(), Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), IDCANCEL);
     dialog.show();
     dialog.close();
@@ -186,11 +186,11 @@ TEST_F(DialogTest, EnterAndEscapeEndTheDialog)
     // Enter on a focused push button presses that button instead.
     dialog.setResult(0);
     dialog.show();
-    Type(dialog.htmlEdit, "191ae6");
+    Type(dialog.HtmlEdit(), "191ae6");
     dialog.GetDlgItem(IDC_SAFE)->setFocus();
     QTest::keyClick(dialog.GetDlgItem(IDC_SAFE), Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(Text(dialog.htmlEdit), "#0033FF");
+    EXPECT_EQ(Text(dialog.HtmlEdit()), "#0033FF");
 }
 
 // Finds the open colour chooser and ends it with the given colour.
@@ -226,7 +226,7 @@ TEST_F(DialogTest, ColourChooserSharesTheCustomColours)
     dialog.OnPal();
     EXPECT_EQ(colorState.current, 0x00302010u);
     EXPECT_EQ(colorState.backColor, 0x00302010u);
-    EXPECT_EQ(Text(dialog.htmlEdit), "#102030");
+    EXPECT_EQ(Text(dialog.HtmlEdit()), "#102030");
     EXPECT_EQ(colorState.customColors[6], 0x00010000u);
 }
 
@@ -253,46 +253,46 @@ TEST_F(DialogTest, DropperPicksTheForegroundWithTheLeftButton)
     const QPoint redPoint(720, 420);
     ASSERT_EQ(ReadScreenPixel(720, 420), 0x000000FF);
 
-    QTest::mousePress(dialog.dropperIcon, Qt::LeftButton);
+    QTest::mousePress(dialog.DropperIcon(), Qt::LeftButton);
     EXPECT_EQ(colorState.foreground, 1);  // selected before any move
-    EXPECT_TRUE(dialog.frontButton->isChecked());
-    EXPECT_EQ(dialog.dropperActive, 1);
+    EXPECT_TRUE(dialog.FrontButton()->isChecked());
+    EXPECT_EQ(dialog.DropperActive(), 1);
     EXPECT_EQ(QWidget::mouseGrabber(), &dialog);
 
     SendMouse(&dialog, QEvent::MouseMove, dialog.mapFromGlobal(redPoint), redPoint, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(dialog.swatch->color, 0x000000FF);
+    EXPECT_EQ(dialog.Swatch()->Color(), 0x000000FF);
     EXPECT_EQ(colorState.foreColor, 0x00000000u);  // only previewed
 
     // The other button neither ends nor disturbs the drag's colour.
     SendMouse(&dialog, QEvent::MouseButtonRelease, dialog.mapFromGlobal(redPoint), redPoint, Qt::RightButton, Qt::LeftButton);
-    EXPECT_EQ(dialog.dropperActive, 1);
+    EXPECT_EQ(dialog.DropperActive(), 1);
 
     SendMouse(&dialog, QEvent::MouseButtonRelease, dialog.mapFromGlobal(redPoint), redPoint, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(dialog.dropperActive, 0);
+    EXPECT_EQ(dialog.DropperActive(), 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(colorState.foreColor, 0x000000FFu);
-    EXPECT_EQ(Text(dialog.redEdit), "255");
-    EXPECT_EQ(Text(dialog.htmlEdit), "#FF0000");
-    EXPECT_EQ(dialog.swatch->color, 0x000000FF);
+    EXPECT_EQ(Text(dialog.RedEdit()), "255");
+    EXPECT_EQ(Text(dialog.HtmlEdit()), "#FF0000");
+    EXPECT_EQ(dialog.Swatch()->Color(), 0x000000FF);
 }
 
 TEST_F(DialogTest, DropperRightStartAndReleaseOffTheScreen)
 {
     colorState.foreground = 1;
     ColorPickerDialog& dialog = Open();
-    QTest::mousePress(dialog.dropperIcon, Qt::RightButton);
+    QTest::mousePress(dialog.DropperIcon(), Qt::RightButton);
     EXPECT_EQ(colorState.foreground, 0);
-    EXPECT_TRUE(dialog.backButton->isChecked());
-    EXPECT_EQ(dialog.dropperActive, 1);
+    EXPECT_TRUE(dialog.BackButton()->isChecked());
+    EXPECT_EQ(dialog.DropperActive(), 1);
 
     SendMouse(&dialog, QEvent::MouseButtonRelease, {}, QPointF(5, 5), Qt::LeftButton, Qt::RightButton);
-    EXPECT_EQ(dialog.dropperActive, 1);  // a left release does not end a right drag
+    EXPECT_EQ(dialog.DropperActive(), 1);  // a left release does not end a right drag
 
     const QRect screen = QApplication::primaryScreen()->geometry();
     const QPointF beyond(screen.right() + 1, 10);  // one pixel past the right edge
     SendMouse(&dialog, QEvent::MouseButtonRelease, {}, beyond, Qt::RightButton, Qt::NoButton);
-    EXPECT_EQ(dialog.dropperActive, 0);
-    EXPECT_EQ(dialog.swatch->color, NO_COLOR);
+    EXPECT_EQ(dialog.DropperActive(), 0);
+    EXPECT_EQ(dialog.Swatch()->Color(), NO_COLOR);
     EXPECT_EQ(colorState.backColor, 0x00FFFFFFu);
     EXPECT_EQ(ReadScreenPixel(-1, 0), NO_COLOR);
     EXPECT_EQ(ReadScreenPixel(0, screen.height()), NO_COLOR);
@@ -303,35 +303,35 @@ TEST_F(DialogTest, EveryRoadThatChangesAColourUpdatesTheContrast)
     colorState.foreColor = 0x00777777;  // settings at start-up: 4.47:1
     ColorPickerDialog& dialog = Open();
     auto shows = [&dialog] {
-        return dialog.contrastStrip->label->text().toStdString() ==
+        return dialog.Strip()->Label()->text().toStdString() ==
                ContrastText(ContrastRatio(colorState.foreColor, colorState.backColor));
     };
-    EXPECT_EQ(dialog.contrastStrip->label->text().left(15), QStringLiteral("Contrast 4.47:1"));
+    EXPECT_EQ(dialog.Strip()->Label()->text().left(15), QStringLiteral("Contrast 4.47:1"));
     ColourPatch red(Qt::red, QRect(700, 400, 40, 40));
     const QPoint redPoint(720, 420);
     const std::vector<std::pair<const char*, std::function<void()>>> roads = {
-        {"slider", [&] { dialog.redSlider->setValue(10); }},
-        {"number field", [&] { Type(dialog.greenEdit, "200"); }},
-        {"HTML code", [&] { Type(dialog.htmlEdit, "#123456"); }},
+        {"slider", [&] { dialog.RedSlider()->setValue(10); }},
+        {"number field", [&] { Type(dialog.GreenEdit(), "200"); }},
+        {"HTML code", [&] { Type(dialog.HtmlEdit(), "#123456"); }},
         {"Safe", [&] { dialog.OnSafe(); }},
         {"palette left", [&] { QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, 3, 3)); }},
         {"palette right", [&] { QTest::mouseClick(&dialog, Qt::RightButton, {}, CellCentre(dialog, 9, 9)); }},
-        {"swap", [&] { QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.sample->geometry().center()); }},
+        {"swap", [&] { QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.Sample()->geometry().center()); }},
         {"Pal", [&] { EndChooser(true, QColor(1, 2, 3), 0, Qt::black); dialog.OnPal(); }},
         {"dropper", [&] {
-             QTest::mousePress(dialog.dropperIcon, Qt::LeftButton);
+             QTest::mousePress(dialog.DropperIcon(), Qt::LeftButton);
              SendMouse(&dialog, QEvent::MouseButtonRelease, dialog.mapFromGlobal(redPoint), redPoint,
                        Qt::LeftButton, Qt::NoButton);
          }},
-        {"Fix", [&] { dialog.contrastStrip->fixButton->click(); }},
+        {"Fix", [&] { dialog.Strip()->FixButton()->click(); }},
     };
     for (const auto& [name, road] : roads) {
-        const QString before = dialog.contrastStrip->label->text();
+        const QString before = dialog.Strip()->Label()->text();
         road();
         EXPECT_TRUE(shows()) << name;
         // A swap keeps the ratio; every other road here changes it.
         if (std::string(name) != "swap") {
-            EXPECT_NE(dialog.contrastStrip->label->text(), before) << name;
+            EXPECT_NE(dialog.Strip()->Label()->text(), before) << name;
         }
     }
 }
@@ -341,22 +341,22 @@ TEST_F(DialogTest, FixMovesTheEditedColourAndRefreshesEveryControl)
     colorState.foreground = 1;
     colorState.foreColor = 0x23777777;  // a palette value with its tag
     ColorPickerDialog& dialog = Open();
-    QPushButton* fix = dialog.contrastStrip->fixButton;
+    QPushButton* fix = dialog.Strip()->FixButton();
     EXPECT_TRUE(fix->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_X, Qt::AltModifier);  // "Fi&x"
     EXPECT_EQ(colorState.foreColor, 0x00767676u);
     EXPECT_EQ(colorState.current, 0x00767676u);
-    EXPECT_EQ(Text(dialog.htmlEdit), "#767676");
-    EXPECT_EQ(Text(dialog.redEdit), "118");
-    EXPECT_EQ(dialog.blueSlider->value(), 118);
-    EXPECT_EQ(Entry(IDC_SAMPLE)->textColor, 0x00767676u);
-    EXPECT_TRUE(dialog.contrastStrip->label->text().startsWith(QStringLiteral("Contrast 4.54:1")));
+    EXPECT_EQ(Text(dialog.HtmlEdit()), "#767676");
+    EXPECT_EQ(Text(dialog.RedEdit()), "118");
+    EXPECT_EQ(dialog.BlueSlider()->value(), 118);
+    EXPECT_EQ(Entry(IDC_SAMPLE)->TextColor(), 0x00767676u);
+    EXPECT_TRUE(dialog.Strip()->Label()->text().startsWith(QStringLiteral("Contrast 4.54:1")));
 
     fix->click();  // 4.5 reached: on to 7
     EXPECT_EQ(colorState.foreColor, 0x00595959u);
     EXPECT_FALSE(fix->isEnabled());
     dialog.SelectEdited(0, false);  // the background moves now, against the text colour
-    dialog.contrastStrip->fixButton->setEnabled(true);
+    dialog.Strip()->FixButton()->setEnabled(true);
     const uint32_t back = colorState.backColor;
     dialog.OnFix();  // 7 already: nothing to do
     EXPECT_EQ(colorState.backColor, back);

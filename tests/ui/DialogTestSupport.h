@@ -8,12 +8,42 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "color/ColorState.h"
 #include "platform/Brush.h"
 #include "ui/ColorPickerDialog.h"
 #include "ui/CtlColorCache.h"
 
 namespace tonik {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The cache's ids from the head, checked against the walk from the tail.
+inline std::vector<int> IdsHeadToTail(const CtlColorCache& cache)
+{
+    std::vector<int> ids;
+    for (PtrListNode* node = cache.Entries().Head(); node != nullptr; node = node->next)
+        ids.push_back(static_cast<CtlColorEntry*>(node->data)->Id());
+    std::vector<int> backwards;
+    for (PtrListNode* node = cache.Entries().Tail(); node != nullptr; node = node->prev)
+        backwards.insert(backwards.begin(), static_cast<CtlColorEntry*>(node->data)->Id());
+    EXPECT_EQ(ids, backwards);
+    return ids;
+}
 
 class DialogTest : public testing::Test {
 protected:
@@ -55,7 +85,7 @@ protected:
     const CtlColorEntry* Entry(int id)
     {
         CtlColorEntry* entry = nullptr;
-        dialogHolder->cache.Find(id, &entry);
+        dialogHolder->Cache().Find(id, &entry);
         return entry;
     }
 

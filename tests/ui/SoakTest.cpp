@@ -32,10 +32,10 @@ TEST_F(DialogTest, SoakOfRandomEvents)
     ColorPickerDialog& dialog = Open();
     std::mt19937 random(20261208);
     auto pick = [&random](int n) { return int(random() % unsigned(n)); };
-    QLineEdit* const fields[] = {dialog.redEdit, dialog.greenEdit, dialog.blueEdit, dialog.htmlEdit};
-    QSlider* const sliders[] = {dialog.redSlider, dialog.greenSlider, dialog.blueSlider};
+    QLineEdit* const fields[] = {dialog.RedEdit(), dialog.GreenEdit(), dialog.BlueEdit(), dialog.HtmlEdit()};
+    QSlider* const sliders[] = {dialog.RedSlider(), dialog.GreenSlider(), dialog.BlueSlider()};
     const Channel channels[] = {Channel::Red, Channel::Green, Channel::Blue};
-    const QRect grid = dialog.paletteGrid->geometry();
+    const QRect grid = dialog.Grid()->geometry();
     std::map<QLineEdit*, std::string> typed;
     auto holdsTypedText = [&typed](QLineEdit* field, const std::string& text) {
         const auto it = typed.find(field);
@@ -72,7 +72,7 @@ TEST_F(DialogTest, SoakOfRandomEvents)
             QTest::mouseClick(&dialog, pick(2) ? Qt::LeftButton : Qt::RightButton, {}, at);
             break;
         }
-        case 3: QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.sample->geometry().center()); break;
+        case 3: QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.Sample()->geometry().center()); break;
         case 4: dialog.OnSafe(); break;
         case 5: (pick(2) ? dialog.OnFront() : dialog.OnBack()); break;
         default: QTest::mouseMove(&dialog, grid.topLeft() + QPoint(pick(grid.width()), pick(grid.height()))); break;
@@ -93,17 +93,17 @@ TEST_F(DialogTest, SoakOfRandomEvents)
                 ASSERT_EQ(value & 0xFF, channel) << "event " << event << ": " << text;
             }
         }
-        const std::string code = Text(dialog.htmlEdit);
+        const std::string code = Text(dialog.HtmlEdit());
         if (code != FormatHtmlCode(colorState.current)) {
-            ASSERT_TRUE(holdsTypedText(dialog.htmlEdit, code)) << "event " << event << ": " << code;
+            ASSERT_TRUE(holdsTypedText(dialog.HtmlEdit(), code)) << "event " << event << ": " << code;
             uint32_t value = 0;
             if (ParseHtmlCode(code, value)) {
                 ASSERT_EQ(ApplyHtmlValue(colorState.current, value), colorState.current) << "event " << event;
             }
         }
         const CtlColorEntry* sample = Entry(IDC_SAMPLE);
-        ASSERT_EQ(sample->textColor, colorState.foreColor & 0xFFFFFF);
-        ASSERT_EQ(sample->bkColor, colorState.backColor & 0xFFFFFF);
+        ASSERT_EQ(sample->TextColor(), colorState.foreColor & 0xFFFFFF);
+        ASSERT_EQ(sample->BkColor(), colorState.backColor & 0xFFFFFF);
     }
     QApplication::processEvents();
     EXPECT_EQ(Brush::LiveCount(), brushes);

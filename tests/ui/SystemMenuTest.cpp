@@ -51,7 +51,7 @@ TEST_F(DialogTest, F1OpensTheAboutBox)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     AboutWatcher watcher;
-    QTest::keyClick(dialog.redEdit, Qt::Key_F1);
+    QTest::keyClick(dialog.RedEdit(), Qt::Key_F1);
     EXPECT_EQ(watcher.caption, "About ");
 }
 
@@ -65,8 +65,8 @@ TEST_F(DialogTest, EmptySwatchAndAboutTextWearTheThemeFace)
     QApplication::setPalette(dark);
     {
         ColorPickerDialog& dialog = Open();
-        ASSERT_EQ(dialog.swatch->color, NO_COLOR);
-        const QImage swatch = dialog.swatch->grab().toImage();
+        ASSERT_EQ(dialog.Swatch()->Color(), NO_COLOR);
+        const QImage swatch = dialog.Swatch()->grab().toImage();
         EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(0x20, 0x22, 0x24));
         AboutBox box;
         EXPECT_EQ(box.backgroundColor, 0x00242220u);
@@ -78,9 +78,9 @@ TEST_F(DialogTest, EmptySwatchAndAboutTextWearTheThemeFace)
 TEST_F(DialogTest, RightClickOnTheFreeBackgroundOpensTheMenu)
 {
     ColorPickerDialog& dialog = Open();
-    QTest::mouseClick(&dialog, Qt::RightButton, {}, dialog.sample->geometry().center());
+    QTest::mouseClick(&dialog, Qt::RightButton, {}, dialog.Sample()->geometry().center());
     EXPECT_FALSE(dialog.SystemMenu()->isVisible());  // the sample swaps instead
-    QTest::mouseClick(&dialog, Qt::RightButton, {}, dialog.paletteGrid->geometry().topLeft() + QPoint(1, 1));
+    QTest::mouseClick(&dialog, Qt::RightButton, {}, dialog.Grid()->geometry().topLeft() + QPoint(1, 1));
     EXPECT_FALSE(dialog.SystemMenu()->isVisible());  // a palette cell is picked instead
     QTest::mouseClick(&dialog, Qt::RightButton, {}, QPoint(dialog.width() - 3, dialog.height() - 3));
     EXPECT_TRUE(dialog.SystemMenu()->isVisible());

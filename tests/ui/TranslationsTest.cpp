@@ -55,7 +55,7 @@ TEST_F(DialogTest, EveryLanguageHasUniqueLettersAndTextsThatFit)
         }
         ColorPickerDialog& dialog = Open();
         if (*language != '\0') {
-            EXPECT_NE(dialog.frontButton->text(), QStringLiteral("&Front"));  // translated
+            EXPECT_NE(dialog.FrontButton()->text(), QStringLiteral("&Front"));  // translated
         }
 
         QStringList dialogTexts;
