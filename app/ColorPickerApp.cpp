@@ -5,6 +5,7 @@
 #include <QSessionManager>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <unistd.h>
 
 #include "app/SettingsStore.h"
@@ -29,10 +30,18 @@ QString CustomColorName(int index)
     return QString::fromStdString(FormatText("CustColor%2.2u", static_cast<unsigned>(index)));
 }
 
-uint32_t ReadColor(SettingsStore& store, const char* name, uint32_t current)
+// Every value kept between runs, by its name in the settings file: reading
+// and writing both walk this one list. Each is stored as a 32-bit integer.
+template <typename Visit>
+void ForEachKeptValue(ColorState& state, bool& showContrast, bool& showVision, Visit&& visit)
 {
-    return static_cast<uint32_t>(store.GetProfileInt(QString::fromLatin1(SETTINGS_SECTION),
-                                                     QString::fromLatin1(name), static_cast<int32_t>(current)));
+    visit(QStringLiteral("Foreground"), state.foreground);
+    visit(QStringLiteral("ForeColor"), state.foreColor);
+    visit(QStringLiteral("BackColor"), state.backColor);
+    for (int i = 0; i < CUSTOM_COLOR_COUNT; ++i)
+        visit(CustomColorName(i), state.customColors[size_t(i)]);
+    visit(QStringLiteral("ShowContrast"), showContrast);
+    visit(QStringLiteral("ShowVision"), showVision);
 }
 
 }  // namespace
@@ -48,17 +57,16 @@ bool ColorPickerApp::InitInstance()
     SettingsStore store(QString::fromLatin1(SETTINGS_ORGANIZATION), application);
 
     const QString section = QString::fromLatin1(SETTINGS_SECTION);
-    colorState.foreground = store.GetProfileInt(section, QStringLiteral("Foreground"), colorState.foreground);
-    colorState.foreColor = ReadColor(store, "ForeColor", colorState.foreColor);
-    colorState.backColor = ReadColor(store, "BackColor", colorState.backColor);
-    for (int i = 0; i < CUSTOM_COLOR_COUNT; ++i) {
-        colorState.customColors[size_t(i)] = static_cast<uint32_t>(
-            store.GetProfileInt(section, CustomColorName(i), static_cast<int32_t>(colorState.customColors[size_t(i)])));
-    }
+    bool showContrast = true;
+    bool showVision = false;
+    ForEachKeptValue(colorState, showContrast, showVision, [&store, &section](const QString& name, auto& value) {
+        using Value = std::remove_reference_t<decltype(value)>;
+        value = static_cast<Value>(store.GetProfileInt(section, name, static_cast<int32_t>(value)));
+    });
 
     ColorPickerDialog dialog;
-    dialog.ShowContrast(store.GetProfileInt(section, QStringLiteral("ShowContrast"), 1) != 0);
-    dialog.ShowVision(store.GetProfileInt(section, QStringLiteral("ShowVision"), 0) != 0);
+    dialog.ShowContrast(showContrast);
+    dialog.ShowVision(showVision);
     dialog.Create();
     const QuitSignals quitSignals([&dialog] { RequestEnd(dialog); });
     // The session's save request (a checkpoint, or a logout that another
@@ -139,13 +147,11 @@ void ColorPickerApp::OnDisplayLost(SettingsStore& store, const ColorPickerDialog
 bool ColorPickerApp::SaveSettings(SettingsStore& store, const ColorPickerDialog& dialog) const
 {
     const QString section = QString::fromLatin1(SETTINGS_SECTION);
-    store.WriteProfileInt(section, QStringLiteral("Foreground"), colorState.foreground);
-    store.WriteProfileInt(section, QStringLiteral("ForeColor"), static_cast<int32_t>(colorState.foreColor));
-    store.WriteProfileInt(section, QStringLiteral("BackColor"), static_cast<int32_t>(colorState.backColor));
-    for (int i = 0; i < CUSTOM_COLOR_COUNT; ++i)
-        store.WriteProfileInt(section, CustomColorName(i), static_cast<int32_t>(colorState.customColors[size_t(i)]));
-    store.WriteProfileInt(section, QStringLiteral("ShowContrast"), dialog.ContrastShown() ? 1 : 0);
-    store.WriteProfileInt(section, QStringLiteral("ShowVision"), dialog.VisionShown() ? 1 : 0);
+    bool showContrast = dialog.ContrastShown();
+    bool showVision = dialog.VisionShown();
+    ForEachKeptValue(colorState, showContrast, showVision, [&store, &section](const QString& name, auto& value) {
+        store.WriteProfileInt(section, name, static_cast<int32_t>(value));
+    });
     // A file its user made read-only is left alone on purpose: no failure.
     const QByteArray path = QFile::encodeName(store.FileName());
     if (store.Flush() || IsReadOnlyFile(path.toStdString()))

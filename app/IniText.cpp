@@ -2,37 +2,31 @@
 
 #include <string_view>
 
+#include "support/AsciiText.h"
+
 namespace tonik {
 namespace {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
-std::string_view Trim(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // The section a header line opens, or nothing for other lines.
 bool SectionOf(std::string_view line, std::string_view& section)
 {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimAscii(line);
     if (trimmed.empty() || trimmed.front() != '[')
         return false;
     const size_t close = trimmed.find(']');
-    section = Trim(trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    section = TrimAscii(trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     return true;
 }
 
 std::string_view KeyOf(std::string_view line)
 {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimAscii(line);
     if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#')
         return {};
     const size_t equals = trimmed.find('=');
-    return equals == std::string_view::npos ? std::string_view{} : Trim(trimmed.substr(0, equals));
+    return equals == std::string_view::npos ? std::string_view{} : TrimAscii(trimmed.substr(0, equals));
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ std::string SetIniValues(const std::string& text, const std::string& section, co
                 result += '\n';
         }
         if (inSection && !key.empty() && insertAt != std::string::npos && result.size() >= insertAt &&
-            !Trim(line).empty())
+            !TrimAscii(line).empty())
             insertAt = result.size();
     }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ColorValue.h"
+
 namespace tonik {
 namespace {
 
@@ -178,6 +180,13 @@ Srgb OkLabToSrgb(const OkLab& lab)
     return FromLinear(linear);
 }
 
+OkLabPolar ToPolar(const OkLab& lab)
+{
+    const double chroma = std::hypot(lab.a, lab.b);
+    return {chroma, chroma > 0 ? lab.a / chroma : 1, chroma > 0 ? lab.b / chroma : 0,
+            std::fmod(std::atan2(lab.b, lab.a) * 180 / std::numbers::pi + 360, 360)};
+}
+
 Srgb OkLchToSrgb(double l, double chroma, double hue)
 {
     return OkLabToSrgb({l, chroma * std::cos(Radians(hue)), chroma * std::sin(Radians(hue))});
@@ -256,15 +265,13 @@ Srgb MapIntoSrgbGamut(const Srgb& color)
         return color;
     constexpr double JND = 0.02;
     constexpr double EPSILON = 0.0001;
-    const double chroma = std::hypot(origin.a, origin.b);
-    const double cosHue = chroma > 0 ? origin.a / chroma : 1;
-    const double sinHue = chroma > 0 ? origin.b / chroma : 0;
-    auto withChroma = [&](double c) { return OkLab{origin.l, c * cosHue, c * sinHue}; };
+    const OkLabPolar polar = ToPolar(origin);
+    auto withChroma = [&](double c) { return OkLab{origin.l, c * polar.cosHue, c * polar.sinHue}; };
     Srgb clipped = Clip(color);
     if (DeltaEOk(SrgbToOkLab(clipped), origin) < JND)
         return clipped;
     double low = 0;
-    double high = chroma;
+    double high = polar.chroma;
     bool lowInGamut = true;
     while (high - low > EPSILON) {
         const double middle = (low + high) / 2;
@@ -290,13 +297,12 @@ Srgb MapIntoSrgbGamut(const Srgb& color)
 
 uint32_t SrgbToColorRef(const Srgb& color)
 {
-    auto byte = [](double c) { return std::isnan(c) ? 0u : uint32_t(std::floor(std::clamp(c, 0.0, 1.0) * 255 + 0.5)); };
-    return byte(color.red) | byte(color.green) << 8 | byte(color.blue) << 16;
+    return ColorValueFromUnits(color.red, color.green, color.blue);
 }
 
 Srgb ColorRefToSrgb(uint32_t color)
 {
-    return {(color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0};
+    return {RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0};
 }
 
 }  // namespace tonik

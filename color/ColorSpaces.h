@@ -20,6 +20,13 @@ struct OkLab {
 OkLab LinearSrgbToOkLab(double red, double green, double blue);
 void OkLabToLinearSrgb(const OkLab& lab, double& red, double& green, double& blue);
 
+// An OKLab colour's chroma and hue: the hue's direction in the a-b plane (along
+// a for a grey) and its angle in degrees, 0 to 360.
+struct OkLabPolar {
+    double chroma, cosHue, sinHue, hueDegrees;
+};
+OkLabPolar ToPolar(const OkLab& lab);
+
 // The sRGB transfer function, extended to negative values by symmetry.
 double SrgbToLinear(double encoded);
 double LinearToSrgb(double linear);

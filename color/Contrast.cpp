@@ -126,11 +126,9 @@ std::optional<uint32_t> FixContrast(uint32_t edited, uint32_t other)
         return std::nullopt;
     const double target = ratio < AA_RATIO ? AA_RATIO : AAA_RATIO;
     const OkLab lab = SrgbToOkLab(ColorRefToSrgb(edited));
-    const double chroma = std::hypot(lab.a, lab.b);
-    const double cosHue = chroma > 0 ? lab.a / chroma : 1;
-    const double sinHue = chroma > 0 ? lab.b / chroma : 0;
+    const OkLabPolar polar = ToPolar(lab);
     auto reaches = [&](double l, uint32_t& color) {
-        color = MapIntoSrgb(l, chroma, cosHue, sinHue);
+        color = MapIntoSrgb(l, polar.chroma, polar.cosHue, polar.sinHue);
         return RatioOfLuminances(RelativeLuminance(color), otherLuminance) >= target;
     };
     for (int k = 1;; ++k) {

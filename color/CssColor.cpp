@@ -7,24 +7,16 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/ColorValue.h"
+#include "support/AsciiText.h"
 
 namespace tonik {
 namespace {
 
-std::string_view Trim(std::string_view text)
+// CSS counts the form feed among its blanks.
+std::string_view CssTrim(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(" \t\r\n\f");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n\f") - first + 1);
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return lower;
+    return TrimAscii(text, " \t\r\n\f");
 }
 
 // One component of a colour function: a number, a percentage, an angle (in
@@ -309,10 +301,10 @@ bool HexColor(std::string_view digits, CssColor& color)
 
 std::optional<CssColor> ParseCssColor(std::string_view text)
 {
-    std::string_view value = Trim(text);
+    std::string_view value = CssTrim(text);
     if (!value.empty() && value.back() == ';')
-        value = Trim(value.substr(0, value.size() - 1));
-    const std::string lower = Lower(value);
+        value = CssTrim(value.substr(0, value.size() - 1));
+    const std::string lower = LowerAscii(value);
     CssColor color;
     if (!lower.empty() && lower.front() == '#')
         return HexColor(std::string_view(lower).substr(1), color) ? std::optional(color) : std::nullopt;
@@ -329,7 +321,7 @@ std::optional<CssColor> ParseCssColor(std::string_view text)
     if (lower == "transparent")
         return CssColor{{0, 0, 0}, 0};
     if (const std::optional<uint32_t> rgb = NamedColor(lower))
-        return CssColor{{(*rgb >> 16) / 255.0, (*rgb >> 8 & 0xFF) / 255.0, (*rgb & 0xFF) / 255.0}, 1};
+        return CssColor{ColorRefToSrgb(ColorValueFromRgb(*rgb)), 1};
     return std::nullopt;
 }
 
@@ -349,7 +341,7 @@ std::optional<CssPaste> ParseCssPaste(std::string_view text)
     std::vector<std::string_view> pieces;
     for (size_t start = 0; start <= plain.size();) {
         const size_t end = std::min(plain.find(';', start), plain.size());
-        if (const std::string_view piece = Trim(std::string_view(plain).substr(start, end - start)); !piece.empty())
+        if (const std::string_view piece = CssTrim(std::string_view(plain).substr(start, end - start)); !piece.empty())
             pieces.push_back(piece);
         start = end + 1;
     }
@@ -362,7 +354,7 @@ std::optional<CssPaste> ParseCssPaste(std::string_view text)
         const size_t colon = piece.find(':');
         if (colon == std::string_view::npos)
             return std::nullopt;
-        const std::string property = Lower(Trim(piece.substr(0, colon)));
+        const std::string property = LowerAscii(CssTrim(piece.substr(0, colon)));
         std::optional<CssColor>& slot = property == "color" ? paste.text
                                         : property == "background-color" || property == "background" ? paste.background
                                                                                                        : paste.edited;
@@ -373,7 +365,7 @@ std::optional<CssPaste> ParseCssPaste(std::string_view text)
     }
     if (paste.text.has_value() != paste.background.has_value()) {
         paste.edited = paste.text ? paste.text : paste.background;
-        paste.property = Lower(Trim(pieces.front().substr(0, pieces.front().find(':'))));
+        paste.property = LowerAscii(CssTrim(pieces.front().substr(0, pieces.front().find(':'))));
         paste.text = paste.background = std::nullopt;
     }
     return paste.edited || paste.text ? std::optional(paste) : std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "color/CssColor.h"
 #include "color/HtmlCode.h"
+#include "platform/ColorValue.h"
 
 namespace tonik {
 
@@ -106,12 +107,12 @@ std::string Fewest(uint32_t color, const std::array<double, 3>& numbers, double 
 std::string FormatCssColor(uint32_t color, CssFormat format)
 {
     const Srgb srgb = ColorRefToSrgb(color);
-    const bool grey = (color & 0xFF) == (color >> 8 & 0xFF) && (color & 0xFF) == (color >> 16 & 0xFF);
+    const bool grey = RedOf(color) == GreenOf(color) && RedOf(color) == BlueOf(color);
     switch (format) {
     case CssFormat::Hex: return FormatHtmlCode(color);
     case CssFormat::Rgb:
-        return "rgb(" + std::to_string(color & 0xFF) + ' ' + std::to_string(color >> 8 & 0xFF) + ' ' +
-               std::to_string(color >> 16 & 0xFF) + ')';
+        return "rgb(" + std::to_string(RedOf(color)) + ' ' + std::to_string(GreenOf(color)) + ' ' +
+               std::to_string(BlueOf(color)) + ')';
     case CssFormat::Hsl: {
         double hue = 0;
         double saturation = 0;
@@ -124,8 +125,8 @@ std::string FormatCssColor(uint32_t color, CssFormat format)
     }
     case CssFormat::OkLch: {
         const OkLab lab = SrgbToOkLab(srgb);
-        const double hue = std::fmod(std::atan2(lab.b, lab.a) * 180 / std::numbers::pi + 360, 360);
-        return Fewest(color, {lab.l * 100, grey ? 0 : std::hypot(lab.a, lab.b), grey ? 0 : hue}, OKLCH_MARGIN,
+        const OkLabPolar polar = ToPolar(lab);
+        return Fewest(color, {lab.l * 100, grey ? 0 : polar.chroma, grey ? 0 : polar.hueDegrees}, OKLCH_MARGIN,
                       [](const std::string& l, const std::string& c, const std::string& h) {
                           return "oklch(" + l + "% " + c + ' ' + h + ')';
                       });

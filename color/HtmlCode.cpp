@@ -1,16 +1,14 @@
 #include "color/HtmlCode.h"
 
 #include "color/ColorState.h"
+#include "platform/ColorValue.h"
 #include "support/NumberText.h"
 
 namespace tonik {
 
 std::string FormatHtmlCode(uint32_t color)
 {
-    const unsigned red = ColorState::GetChannel(color, Channel::Red);
-    const unsigned green = ColorState::GetChannel(color, Channel::Green);
-    const unsigned blue = ColorState::GetChannel(color, Channel::Blue);
-    return FormatText("#%6.6X", red << 16 | green << 8 | blue);
+    return FormatText("#%6.6X", RgbOf(color));
 }
 
 bool ParseHtmlCode(const std::string& text, uint32_t& value)
@@ -25,9 +23,8 @@ bool ParseHtmlCode(const std::string& text, uint32_t& value)
 
 uint32_t ApplyHtmlValue(uint32_t color, uint32_t value)
 {
-    color = ColorState::WithChannel(color, Channel::Red, static_cast<uint8_t>(value >> 16));
-    color = ColorState::WithChannel(color, Channel::Green, static_cast<uint8_t>(value >> 8));
-    return ColorState::WithChannel(color, Channel::Blue, static_cast<uint8_t>(value));
+    // The top byte of the colour stays.
+    return (color & 0xFF000000u) | ColorValueFromRgb(value);
 }
 
 uint32_t SnapToWebSafe(uint32_t color)

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/AsciiText.h"
+
 namespace tonik {
 namespace {
 
@@ -20,11 +22,6 @@ int HexDigitValue(char ch)
 {
     const int index = FindCharIndex(ch, HEX_DIGITS);
     return index < 16 ? index : index - 6;
-}
-
-char ToUpperAscii(char ch)
-{
-    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
 ParseState StateForSelector(unsigned selector)
@@ -97,7 +94,7 @@ bool ParseUInt(const char* text, uint32_t& out, unsigned radixSelector)
                 state = ParseState::Trailing;
                 continue;
             }
-            const char upper = ToUpperAscii(ch);
+            const char upper = UpperAscii(ch);
             if (upper == 'X') {
                 state = ParseState::Hex;
                 continue;
@@ -153,7 +150,7 @@ bool ParseUInt(const char* text, uint32_t& out, unsigned radixSelector)
         case ParseState::Radix: {
             // The checks run in this order so that a radix of 0 never divides.
             const uint32_t r = radixSelector;
-            const int d = FindCharIndex(ToUpperAscii(ch), RADIX_ALPHABET);
+            const int d = FindCharIndex(UpperAscii(ch), RADIX_ALPHABET);
             if (d < 0 || static_cast<uint32_t>(d) >= r || v > MAX_U32 / r || MAX_U32 - v * r < r)
                 return false;
             v = v * r + static_cast<uint32_t>(d);

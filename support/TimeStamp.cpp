@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/TimeZone.h"
+#include "support/AsciiText.h"
 #include "support/NumberText.h"
 
 namespace tonik {
@@ -18,16 +19,6 @@ constexpr uint64_t TICKS_PER_SECOND = 10000000;
 constexpr uint64_t TICKS_PER_DAY = 864000000000;
 constexpr size_t STRFTIME_FIRST_SIZE = 4096;
 constexpr size_t STRFTIME_LAST_SIZE = 65536;
-
-bool IsAsciiAlnum(char ch)
-{
-    return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
-
-char LowerAscii(char ch)
-{
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
 
 void ReplaceAll(std::string& text, const char* code, const std::string& replacement)
 {

@@ -7,8 +7,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <algorithm>
-#include <cmath>
+
+#include "platform/ColorValue.h"
 
 namespace tonik {
 namespace {
@@ -68,12 +68,7 @@ PortalColorPick::~PortalColorPick()
 
 uint32_t PortalColorPick::ToColorValue(double red, double green, double blue)
 {
-    auto byte = [](double v) {
-        // NaN compares false everywhere: it reads as 0.
-        const double scaled = std::floor(v * 255 + 0.5);
-        return uint32_t(scaled >= 0 ? std::min(scaled, 255.0) : 0.0);
-    };
-    return byte(red) | byte(green) << 8 | byte(blue) << 16;
+    return ColorValueFromUnits(red, green, blue);
 }
 
 void PortalColorPick::Probe()

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
+#include "platform/ColorValue.h"
 #include "platform/qt/X11Connection.h"
 
 namespace tonik {
@@ -36,7 +37,7 @@ bool ReadX11Pixel(int rootX, int rootY, int32_t& color)
     color = NO_PIXEL;
     if (data != nullptr && length >= 4) {
         // A 24- or 32-bit TrueColor pixel is stored as blue, green, red, pad.
-        color = int32_t(uint32_t(data[2]) | uint32_t(data[1]) << 8 | uint32_t(data[0]) << 16);
+        color = int32_t(MakeColorValue(data[2], data[1], data[0]));
     }
     std::free(reply);
     return true;
@@ -65,7 +66,7 @@ bool QueryX11Pointer(int& rootX, int& rootY)
 int32_t PixelColor(const QImage& image)
 {
     const QRgb pixel = image.pixel(0, 0);
-    return int32_t(uint32_t(qRed(pixel)) | uint32_t(qGreen(pixel)) << 8 | uint32_t(qBlue(pixel)) << 16);
+    return int32_t(MakeColorValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
 }
 
 // A screen's rectangle in device pixels of the virtual desktop (on X11, the

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/ColorValue.h"
+
 namespace tonik {
 namespace {
 
@@ -47,12 +49,12 @@ QWidget* GetDlgItem(const QWidget* dialog, int id)
 
 QColor ColorRefToQColor(uint32_t color)
 {
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
 uint32_t QColorToColorRef(const QColor& color)
 {
-    return uint32_t(color.red()) | uint32_t(color.green()) << 8 | uint32_t(color.blue()) << 16;
+    return MakeColorValue(color.red(), color.green(), color.blue());
 }
 
 CtlColorAnswer RequestCtlColor(QWidget* control, unsigned type)
