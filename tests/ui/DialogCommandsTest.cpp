@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include "color/Contrast.h"
 #include "platform/qt/ScreenPixel.h"
@@ -360,6 +361,31 @@ TEST_F(DialogTest, FixMovesTheEditedColourAndRefreshesEveryControl)
     const uint32_t back = colorState.backColor;
     dialog.OnFix();  // 7 already: nothing to do
     EXPECT_EQ(colorState.backColor, back);
+}
+
+TEST_F(DialogTest, PasteColourSetsTheEditedColourOrThePairAndCopyAsWritesIt)
+{
+    ColorPickerDialog& dialog = Open();  // the background is edited, white
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral(" #3366CC80; "));  // half opaque, over white
+    QTest::keyClick(dialog.RedEdit(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Text(dialog.HtmlEdit()), "#99B2E5");
+    EXPECT_EQ(colorState.backColor, 0x00E5B299u);
+    EXPECT_EQ(dialog.Swatch()->Color(), 0x00E5B299);
+    MenuEntry(dialog, QStringLiteral("Cop&y As"))->menu()->actions()[2]->trigger();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("hsl(220 59% 74.9%)"));
+
+    clipboard->setText(QStringLiteral("color: #FFFFFF;\nbackground-color: #800000;\n/* contrast 10.94:1 */"));
+    MenuEntry(dialog, QStringLiteral("&Paste Colour"))->trigger();
+    EXPECT_EQ(colorState.foreColor, 0x00FFFFFFu);
+    EXPECT_EQ(colorState.backColor, 0x00000080u);
+    EXPECT_EQ(dialog.Strip()->Label()->text().left(16), QStringLiteral("Contrast 10.94:1"));
+
+    const QString junk = QStringLiteral("rgb(1 2) and then a good deal more text than fits");
+    clipboard->setText(junk);
+    dialog.OnPasteColour();
+    EXPECT_EQ(colorState.backColor, 0x00000080u);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Not a CSS colour: \"%1\u2026\"").arg(junk.left(40)));
 }
 
 }  // namespace

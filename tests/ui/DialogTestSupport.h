@@ -1,8 +1,10 @@
 // A main dialog on the offscreen platform, started from a fresh colour state.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -81,6 +83,15 @@ protected:
             QTest::keyClick(edit, Qt::Key_Delete);
         else
             QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    // The window menu's entry of this text, or null.
+    static QAction* MenuEntry(ColorPickerDialog& dialog, const QString& text)
+    {
+        for (QAction* action : dialog.SystemMenu()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
     }
     const CtlColorEntry* Entry(int id)
     {

@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -43,6 +45,18 @@ TEST_F(DialogTest, SystemMenuEndsWithTheAboutEntry)
     EXPECT_EQ(actions[0]->text(), QStringLiteral("&Move"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Mi&nimize"));
     EXPECT_EQ(actions[2]->text(), QStringLiteral("&Close"));
+}
+
+TEST_F(DialogTest, CopyAsCssPutsThePairOnTheClipboard)
+{
+    colorState.foreColor = 0x01FFFFFF;
+    colorState.backColor = 0x00000080;
+    ColorPickerDialog& dialog = Open();
+    QAction* css = MenuEntry(dialog, QStringLiteral("Copy as CS&S"));
+    ASSERT_NE(css, nullptr);
+    css->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("color: #FFFFFF;\nbackground-color: #800000;\n/* contrast 10.94:1 */"));
 }
 
 TEST_F(DialogTest, F1OpensTheAboutBox)
@@ -122,12 +136,22 @@ TEST_F(DialogTest, AboutBoxColoursItsTextField)
     EXPECT_EQ(box.OnCtlColor(other, box.textField, CTLCOLOR_BTN), nullptr);
     EXPECT_EQ(box.OnCtlColor(other, box.okButton, CTLCOLOR_STATIC), nullptr);
     EXPECT_FALSE(other.textColor.has_value());
-    EXPECT_EQ(box.textField->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(box.textField->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_TRUE(box.textField->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     // The test program has no version block of its own.
     EXPECT_EQ(box.caption, QStringLiteral("About "));
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("<n/a>Built on ")));
+
+    // A long text scrolls sideways, never wraps nor shows a vertical bar, and
+    // the keyboard selects and copies it.
+    const QString lines = QString(200, QLatin1Char('x')) + QString(QStringLiteral("\nline")).repeated(40);
+    box.SetText(lines);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_GT(box.textField->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(box.textField->verticalScrollBar()->isVisible());
+    box.textField->setFocus();
+    QTest::keyClick(box.textField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box.textField, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), lines);
 }
 
 }  // namespace

@@ -16,14 +16,18 @@
 namespace tonik {
 namespace {
 
-// Whether no two of the texts share an Alt letter.
-bool LettersUnique(const QStringList& texts)
+// Whether no two of the texts share an Alt letter; for a menu, also whether
+// every entry but a separator has one.
+bool LettersUnique(const QStringList& texts, bool everyOne = false)
 {
     QString letters;
     for (const QString& text : texts) {
         const qsizetype mark = text.indexOf(QLatin1Char('&'));
-        if (mark < 0 || mark + 1 >= text.size())
+        if (mark < 0 || mark + 1 >= text.size()) {
+            if (everyOne && !text.isEmpty())
+                return false;
             continue;
+        }
         if (letters.contains(text[mark + 1].toLower()))
             return false;
         letters += text[mark + 1].toLower();
@@ -82,8 +86,8 @@ TEST_F(DialogTest, EveryLanguageHasUniqueLettersAndTextsThatFit)
                     copyAsTexts << form->text();
             }
         }
-        EXPECT_TRUE(LettersUnique(menuTexts)) << menuTexts.join(' ').toStdString();
-        EXPECT_TRUE(LettersUnique(copyAsTexts)) << copyAsTexts.join(' ').toStdString();
+        EXPECT_TRUE(LettersUnique(menuTexts, true)) << menuTexts.join(' ').toStdString();
+        EXPECT_TRUE(LettersUnique(copyAsTexts, true)) << copyAsTexts.join(' ').toStdString();
         QCoreApplication::removeTranslator(&translator);
     }
 }
